@@ -14,7 +14,7 @@ using Kind = PlayedSound::Kind;
 std::string locate(const std::string& file) {
     const FileUtils* files = FileUtils::getInstance();
     if (files->isFileExist(file)) return files->fullPathForFilename(file);
-    logError("Audio: missing sound file {}", file);
+    Log::error("Audio: missing sound file {}", file);
     return "";
 }
 

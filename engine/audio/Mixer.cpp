@@ -43,7 +43,7 @@ bool Mixer::playMusic(const std::string& path, bool loop) {
     stopMusic();
     music = Mix_LoadMUS(path.c_str());
     if (music && Mix_PlayMusic(music, loop ? kForever : 1) == 0) return true;
-    logError("Audio: cannot play {}: {}", path, Mix_GetError());
+    Log::error("Audio: cannot play {}: {}", path, Mix_GetError());
     return false;
 }
 
@@ -70,7 +70,7 @@ Mix_Chunk* Mixer::_clip(const std::string& path) {
     const auto [entry, isNew] = clips.try_emplace(path, nullptr);
     if (isNew) {
         entry->second = Mix_LoadWAV(path.c_str());
-        if (!entry->second) logError("Audio: cannot play {}: {}", path, Mix_GetError());
+        if (!entry->second) Log::error("Audio: cannot play {}: {}", path, Mix_GetError());
     }
     return entry->second;
 }

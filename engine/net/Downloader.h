@@ -6,6 +6,7 @@
 #include <string>
 
 class TransferQueue;
+struct HttpResponse;
 
 struct DownloadTask {
     std::string identifier;  // the caller's own name for it
@@ -37,6 +38,7 @@ public:
 
 private:
     void _start(const DownloadTask& task);
+    void _finish(const DownloadTask& task, const HttpResponse& response);
 
     int timeoutSeconds;
     std::unique_ptr<TransferQueue> transfers;

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "engine/base/BlendFunc.h"
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Value.h"
@@ -31,7 +30,7 @@ struct ParticleConfig {
     Mode mode = Mode::Gravity;
     float duration = kForever;
     float emissionRate = 0;  // particles per second
-    BlendFunc blend = BlendFunc::ALPHA_PREMULTIPLIED;
+    BlendFunc blend = Blend::kPremultiplied;
     Varied<float> life{};
     Varied<Vec2> sourcePosition{};  // in the emitter's own space
     Varied<float> angle{};
@@ -39,8 +38,8 @@ struct ParticleConfig {
     Varied<float> endSize{};
     Varied<float> startSpin{};
     Varied<float> endSpin{};
-    Varied<Color4F> startColor{{0, 0, 0, 0}, {0, 0, 0, 0}};
-    Varied<Color4F> endColor{{0, 0, 0, 0}, {0, 0, 0, 0}};
+    Varied<Color4F> startColor{};
+    Varied<Color4F> endColor{};
 
     // Gravity mode: particles fly off at the angle.
     Vec2 gravity{};

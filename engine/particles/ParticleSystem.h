@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/RefPtr.h"
 #include "engine/particles/Particle.h"
 #include "engine/particles/ParticleConfig.h"
 #include "engine/render/Quad.h"
@@ -33,9 +32,9 @@ public:
     virtual bool initWithTotalParticles(int count);
     bool initWithFile(const std::string& file);
     /// Calls `initWithTotalParticles`, reads the configuration, and puts the node at the source position.
-    /// The texture is the file "textureFileName", looked for in `folder` ("" or ending in '/'), or else the image packed
-    /// in "textureImageData", which is cached under `embeddedKeyPrefix` followed by that file's path.
-    /// A texture that cannot be had is no failure, since the caller may bring its own.
+    /// The texture is the file "textureFileName", looked for in `folder` ("" or ending in '/'), or else the image
+    /// packed in "textureImageData", which is cached under `embeddedKeyPrefix` followed by that file's path. A texture
+    /// that cannot be had is no failure, since the caller may bring its own.
     bool initWithDictionary(const ValueMap& dictionary, const std::string& folder = "",
                             const std::string& embeddedKeyPrefix = "");
 

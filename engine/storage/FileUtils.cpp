@@ -105,7 +105,7 @@ public:
     ScratchFolder() {
         std::error_code ignored;
         path = (fs::temp_directory_path(ignored) / "pumletopia-XXXXXX").string();
-        if (!::mkdtemp(path.data())) logError("FileUtils: cannot make {}: {}", path, lastError().message());
+        if (!::mkdtemp(path.data())) Log::warning("FileUtils: cannot make {}: {}", path, lastError().message());
     }
     ~ScratchFolder() {
         std::error_code ignored;
@@ -233,7 +233,7 @@ bool FileUtils::writeFile(const std::string& path, std::string_view bytes) {
     if (!error) fs::rename(draft, path, error);
     if (error) {
         ::unlink(draft.c_str());
-        logError("FileUtils: cannot write {}: {}", path, error.message());
+        Log::warning("FileUtils: cannot write {}: {}", path, error.message());
         return false;
     }
     syncFolderOf(path);

@@ -140,7 +140,7 @@ void SettingsDatabase::_save(const std::string& key) {
     unsavedKeys.insert(key);
     int result = _writeUnsaved();
     if (meansDamage(result)) result = _replaceDamagedFile();
-    if (result != SQLITE_OK) logError("UserDefault: cannot store {}: {}", key, sqlite3_errstr(result));
+    if (result != SQLITE_OK) Log::warning("UserDefault: cannot store {}: {}", key, sqlite3_errstr(result));
 }
 
 int SettingsDatabase::_replaceDamagedFile() {
@@ -160,7 +160,7 @@ int SettingsDatabase::_replaceDamagedFile() {
 }
 
 void SettingsDatabase::_giveUpFile(int result) {
-    logError("UserDefault: cannot use {}, so nothing will be remembered: {}", path, sqlite3_errstr(result));
+    Log::warning("UserDefault: cannot use {}, so nothing will be remembered: {}", path, sqlite3_errstr(result));
     _close();
 }
 

@@ -13,11 +13,11 @@ public:
     enum class InputFlag { Password = 0, Plain = 1, AllCapitals = 4 };
 
     /// The pictures are stretched to the size. `pressed` shows while input is open; any of them may be null.
-    static EditBox* create(const Size& size, Sprite* normal, Sprite* pressed = nullptr, Sprite* disabled = nullptr);
+    static EditBox* create(Size size, Sprite* normal, Sprite* pressed = nullptr, Sprite* disabled = nullptr);
 
     EditBox();
     ~EditBox() override;
-    bool init(const Size& size, Sprite* normal, Sprite* pressed, Sprite* disabled);
+    bool init(Size size, Sprite* normal, Sprite* pressed, Sprite* disabled);
 
     void setInputMode(InputMode mode) { inputMode = mode; }
     InputMode getInputMode() const { return inputMode; }
@@ -28,7 +28,7 @@ public:
     Sprite* getPressedImage() const { return pressedImage.get(); }
     Sprite* getDisabledImage() const { return disabledImage.get(); }
 
-    void visit(Renderer& renderer, const Affine& parentToWorld, bool parentMoved) override;
+    void visit(Renderer& renderer, const Affine& parentToWorld) override;
 
 protected:
     std::string filterTyped(std::string typed) const override;

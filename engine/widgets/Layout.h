@@ -35,7 +35,7 @@ public:
     void setClippingType(ClippingType value) { clippingType = value; }
     ClippingType getClippingType() const { return clippingType; }
 
-    void visit(Renderer& renderer, const Affine& parentToWorld, bool parentMoved) override;
+    void visit(Renderer& renderer, const Affine& parentToWorld) override;
 
 private:
     void _beginClip(Renderer& renderer, const Affine& toWorld) const;

@@ -26,7 +26,7 @@ public:
     void setPercent(float value);
     float getPercent() const { return percent; }
 
-    void setContentSize(const Size& size) override;
+    void setContentSize(Size size) override;
 
 private:
     void _refreshBar();

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
 
 class ScrollView;
@@ -22,17 +21,17 @@ public:
 
     /// How dragging and coasting feel.
     struct Tuning {
-        float edgeResistance = 0.35f;        // the share of a drag that is followed beyond the scroll limits
-        float moveThreshold = 7.0f / 160;    // inches that a finger goes before it drags
-        float inertiaRate = 0.95f;           // the share of the scroll distance that is left after each frame
-        float stopDistance = 1;              // coasting ends at this scroll distance
+        float edgeResistance = 0.35f;      // the share of a drag that is followed beyond the scroll limits
+        float moveThreshold = 7.0f / 160;  // inches that a finger goes before it drags
+        float inertiaRate = 0.95f;         // the share of the scroll distance that is left after each frame
+        float stopDistance = 1;            // coasting ends at this scroll distance
     };
 
-    static ScrollView* create(const Size& viewSize);
+    static ScrollView* create(Size viewSize);
 
     ScrollView();
     ~ScrollView() override;
-    bool initWithViewSize(const Size& viewSize);
+    bool initWithViewSize(Size viewSize);
 
     Node* getContainer() const { return container.get(); }
     Size getViewSize() const { return getContentSize(); }
@@ -74,7 +73,7 @@ public:
     virtual void onTouchEnded(Touch* touch);
     virtual void onTouchCancelled(Touch* touch);
 
-    void visit(Renderer& renderer, const Affine& parentToWorld, bool parentMoved) override;
+    void visit(Renderer& renderer, const Affine& parentToWorld) override;
     void onExit() override;
 
 protected:

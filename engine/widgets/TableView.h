@@ -44,10 +44,10 @@ public:
 /// Cell 0 is at the left, or at the bottom.
 class TableView : public ScrollView {
 public:
-    static TableView* create(TableViewDataSource* dataSource, const Size& viewSize);
+    static TableView* create(TableViewDataSource* dataSource, Size viewSize);
 
     /// Measures the cells. They are first asked for by `reloadData` or a scroll. The source is not retained.
-    bool initWithDataSource(TableViewDataSource* source, const Size& viewSize);
+    bool initWithDataSource(TableViewDataSource* source, Size viewSize);
 
     TableViewDataSource* getDataSource() const { return dataSource; }
     /// Not retained.

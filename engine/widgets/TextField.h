@@ -3,10 +3,10 @@
 #include <functional>
 #include <string>
 
+#include "engine/events/Event.h"
 #include "engine/text/TextStyle.h"
 #include "engine/widgets/Widget.h"
 
-class EventListener;
 class Label;
 
 /// A line of text that the player can type at the end of. A tap on it opens input; a tap elsewhere, input opening in
@@ -72,7 +72,7 @@ public:
     /// Replaces the earlier callback.
     void addEventListener(EventCallback callback) { eventCallback = std::move(callback); }
 
-    void setContentSize(const Size& size) override;
+    void setContentSize(Size size) override;
     void setEnabled(bool on) override;
     void onExit() override;
 

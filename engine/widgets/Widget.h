@@ -2,11 +2,10 @@
 
 #include <functional>
 
-#include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
 
 class Touch;
-class EventListenerTouch;
+class TouchListener;
 
 /// A node, anchored at its middle, that can take touches on its box. Unlike a bare touch listener it takes none while
 /// it is disabled or hidden, or where a `Layout` above it clips it away.
@@ -49,7 +48,7 @@ protected:
     virtual void onTouchEvent(TouchEventType type);
 
 private:
-    RefPtr<EventListenerTouch> touchListener;
+    RefPtr<TouchListener> touchListener;
     TouchCallback touchCallback;
     Gravity gravity = Gravity::Left;
     bool enabled = true;
