@@ -2,6 +2,8 @@
 
 #include <rapidjson/fwd.h>
 
+#include <array>
+#include <concepts>
 #include <cstdint>
 #include <initializer_list>
 #include <map>
@@ -80,22 +82,34 @@ public:
 
     /// For `std::set<int>`, and `std::set` and `std::unordered_set` of `std::string`.
     template <class Set>
-    bool saveSet(const std::string& key, const Set& values);
+    bool saveSet(const std::string& key, const Set& values) {
+        return _saveContainer(key, values);
+    }
     template <class Set>
-    UserFileState loadSet(const std::string& key, Set& out);
+    UserFileState loadSet(const std::string& key, Set& out) {
+        return _loadContainer(key, out);
+    }
 
     /// For `int`, `float` and `std::string`.
     template <class T>
-    bool saveVector(const std::string& key, const std::vector<T>& values);
+    bool saveVector(const std::string& key, const std::vector<T>& values) {
+        return _saveContainer(key, values);
+    }
     template <class T>
-    UserFileState loadVector(const std::string& key, std::vector<T>& out);
+    UserFileState loadVector(const std::string& key, std::vector<T>& out) {
+        return _loadContainer(key, out);
+    }
 
     /// For `std::map` from `int` to `int`, `float` or `std::string`, and for `std::map` and `std::unordered_map` from
     /// `std::string` to `int`, `long long`, `int64_t`, `float` or `std::string`.
     template <class Map>
-    bool saveMap(const std::string& key, const Map& entries);
+    bool saveMap(const std::string& key, const Map& entries) {
+        return _saveContainer(key, entries);
+    }
     template <class Map>
-    UserFileState loadMap(const std::string& key, Map& out);
+    UserFileState loadMap(const std::string& key, Map& out) {
+        return _loadContainer(key, out);
+    }
 
     // JSON. Maps are written flat: members in ascending order, every value but a nested map as a text.
 
@@ -236,7 +250,7 @@ public:
     static unsigned decompressData(const char* data, unsigned length, DataIO& out);
 
 private:
-    friend class Singleton<DataCoder>;
+    friend Singleton;
 
     struct StreamedWrite {
         std::string path;
@@ -261,20 +275,32 @@ private:
     bool _saveContainer(const std::string& key, const Container& items);
     template <class Container>
     UserFileState _loadContainer(const std::string& key, Container& out);
+    template <class Container>
+    bool _writeChecksummed(const std::string& name, const Container& items);
+    template <class Container>
+    int _readChecksummed(const std::string& name, Container& out);
 
     static bool _readStringFromCodedZipFile(const std::string& fullPath, std::string& out);
     static void _writeValueMapToString(std::string& out, const ValueMap& map);
     static uint8_t _convertHexStringToChar(const char* pair);
     static std::string _formatString(std::string_view format, std::initializer_list<FormatArgument> arguments);
 
+    /// A replacement for every byte; those outside the table's domain stand for themselves.
+    using Substitution = std::array<uint8_t, 256>;
+    static const Substitution m_stringEncodeKey, m_stringDecodeKey;
+    static const Substitution m_binEncodeKey, m_binDecodeKey;
+    static const Substitution m_fileNameEncodeKey, m_fileNameDecodeKey;
+    static const Substitution m_numEncodeKey, m_numDecodeKey;
+    static const Substitution m_stringEncodeKeyHttp, m_stringDecodeKeyHttp;
+
     std::string userDataPath;
     std::unordered_set<std::string> keys;
+    std::unordered_set<std::string> savedKeys;  // what the key list holds; behind `keys` after a failed write
+    bool keyListUnread = false;                 // the list exists but would not open, so both sets may lack keys
     std::mutex keyListLock;
-    bool keyListUnread = false;   // the file exists but would not open, so `keys` may lack some of its keys
-    bool keyListUnsaved = false;  // `keys` holds a change that the file lacks
 
     std::optional<StreamedWrite> streamedWrite;
     std::optional<StreamedRead> streamedRead;
-    uint32_t checksum = 0;
+    std::array<uint8_t, 3> checkTag = {};
     char conversionBuffer[64] = {};
 };

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string_view>
 
 /// The bytes of a binary user file: a buffer of its own, or a borrowed view of the caller's.
 class DataIO {
@@ -18,12 +19,11 @@ public:
     uint8_t* resize(uint32_t byteCount);
     /// Takes a copy of the bytes.
     void assign(const void* bytes, uint32_t byteCount);
-    /// Keeps at most the first `byteCount` bytes.
-    void truncate(uint32_t byteCount);
 
     const uint8_t* getData() const { return data; }
     uint32_t getSize() const { return size; }
     std::span<const uint8_t> getBytes() const { return {data, size}; }
+    std::string_view getChars() const { return {reinterpret_cast<const char*>(data), size}; }
     bool isBorrowed() const { return owned == nullptr; }
 
     bool operator==(const DataIO& other) const;

@@ -2,27 +2,26 @@
 
 #include <atomic>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <map>
 #include <mutex>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
-#include "engine/base/RefPtr.h"
+#include "engine/base/Ref.h"
 #include "engine/base/Singleton.h"
 
+class CustomListener;
 class EventCustom;
-class EventListenerCustom;
-class EventListenerKeyboard;
-class EventListenerTouchOneByOne;
+class KeyListener;
 class MainThreadNode;
 class Node;
 class RenderTexture;
 class Sprite;
-enum class PixelFormat;
+class TouchListener;
 
 /// The framework's toolbox: the way back to the main thread, the clocks, input blockers, events by name, and helpers
 /// for nodes and sprites. Main thread only, but for the functions that post and remove jobs.
@@ -38,9 +37,6 @@ public:
     /// What the named timers give in place of a time.
     static constexpr int64_t kNoWebTime = -1;
     static constexpr int64_t kNoSuchTimer = -2;
-
-    GameUtils();
-    ~GameUtils();
 
     // Main-thread jobs
 
@@ -118,18 +114,17 @@ public:
     void setGlobalTouchAndKeyEnabled(bool enabled);
     bool isGlobalTouchEnabled() const { return touchEnabled; }
     bool isGlobalKeyboardEnabled() const { return keyboardEnabled; }
-    EventListenerTouchOneByOne* getGlobalTouchEventListener();
-    EventListenerKeyboard* getGlobalKeyboardEventListener();
+    TouchListener* getGlobalTouchEventListener();
+    KeyListener* getGlobalKeyboardEventListener();
 
     // Events. They are delivered before the dispatch returns; a listener lives and pauses with its node.
 
-    static EventListenerCustom* bindCustomListener(Node* node, const std::string& name, CustomCallback callback);
-    static EventListenerCustom* bindCustomListenerForUseOnce(Node* node, const std::string& name,
-                                                             CustomCallback callback);
+    static CustomListener* bindCustomListener(Node* node, const std::string& name, CustomCallback callback);
+    static CustomListener* bindCustomListenerForUseOnce(Node* node, const std::string& name, CustomCallback callback);
     static void dispatchCustomEvent(const std::string& name, void* userData = nullptr);
-    static EventListenerCustom* bindGlobalListener(Node* node, GlobalCallback callback);
+    static CustomListener* bindGlobalListener(Node* node, GlobalCallback callback);
     static void dispatchGlobalEvent(int id, const std::string& name, void* userData = nullptr);
-    static EventListenerCustom* bindEnumListener(Node* node, EnumCallback callback);
+    static CustomListener* bindEnumListener(Node* node, EnumCallback callback);
     static void dispatchEnumEvent(int id, int enumValue, const std::string& name, void* userData = nullptr);
 
     // Nodes
@@ -167,9 +162,9 @@ public:
     static void makeSpriteBrightness(Sprite* sprite, float brightness);
     static void setSpriteBrightness(Sprite* sprite, float brightness);
     static void makeSpriteReflective(Sprite* sprite, float lightly, float depth);
-    /// Renders `node`, or the running scene for null, into a texture of the visible size.
-    static RenderTexture* screenShot(Node* node, PixelFormat format);
-    /// Saves `node` (or the running scene), or an `area` of it, as a PNG.
+    /// Renders `node`, or the running scene for null, into an RGBA texture of the visible size.
+    static RenderTexture* screenShot(Node* node = nullptr);
+    /// Saves `node` (or the running scene), or an `area` of it, as a PNG. A relative `file` goes to the writable path.
     static void screenShot(const std::string& file, std::function<void(bool ok, const std::string& path)> callback,
                            float scale = 1, const Rect* area = nullptr, Node* node = nullptr);
     static void addImageToTextureCache(const std::string& plist, const std::string& image);
@@ -182,7 +177,7 @@ public:
     static bool isInDebugModeUnderWin32() { return false; }
 
 private:
-    friend class Singleton<GameUtils>;
+    friend Singleton;
     friend class MainThreadNode;
 
     using DayCounts = std::map<std::string, int>;
@@ -199,13 +194,13 @@ private:
     int& _todaysCount(const std::string& name);
 
     std::mutex queueLock;
-    std::deque<Job> jobs;
+    std::vector<Job> jobs;
     std::map<std::string, Job> perFrameJobs;
     std::atomic<MainThreadNode*> mainThreadNode = nullptr;  // the director holds it
 
     int timeZone = 0;
     int64_t webTimeAtFetch = 0;
-    int64_t fetchStamp = 0;  // the monotonic clock at that moment, in nanoseconds
+    int64_t fetchStamp = 0;  // the monotonic clock at that moment, in microseconds
     bool webTimeRequested = false;
     std::mutex webTimeFileLock;
 
@@ -220,6 +215,6 @@ private:
 
     bool touchEnabled = true;
     bool keyboardEnabled = true;
-    RefPtr<EventListenerTouchOneByOne> touchBlocker;
-    RefPtr<EventListenerKeyboard> keyBlocker;
+    RefPtr<TouchListener> touchBlocker;
+    RefPtr<KeyListener> keyBlocker;
 };

@@ -50,9 +50,9 @@ public:
     void checkWebTime(TimeCallback callback, float timeout);
 
 private:
-    friend class Singleton<HttpSender>;
+    friend Singleton;
 
-    void _init() { init(); }
+    void _init();
     void _setTimeouts(float seconds);
     std::string _urlOf(const std::string& path) const;
 

@@ -34,7 +34,7 @@ public:
     void clearNowLanguagePathSearchPath();
 
 private:
-    friend class Singleton<LanguageManager>;
+    friend Singleton;
 
     void _init();
 

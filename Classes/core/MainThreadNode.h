@@ -10,7 +10,7 @@ public:
     static constexpr int kTag = 647236854;
 
     bool init() override;
-    void visit() override;
+    void visit(Renderer& renderer, const Affine& parentToWorld) override;
 
 private:
     GameUtils* utils = nullptr;
