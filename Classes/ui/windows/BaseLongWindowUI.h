@@ -1,0 +1,13 @@
+#pragma once
+
+#include "ui/windows/PopUpWindow.h"
+
+/// The tall pop-up, for lists and calendars.
+class BaseLongWindowUI : public PopUpWindow {
+public:
+    bool init() override;
+    bool onTouchBegan(Touch*, Event*) override { return true; }
+
+protected:
+    void _setBlocksTouches(bool blocks) override;
+};

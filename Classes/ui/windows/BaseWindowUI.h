@@ -1,0 +1,27 @@
+#pragma once
+
+#include "ui/windows/PopUpWindow.h"
+
+class EventListenerTouchOneByOne;
+
+/// The standard-size pop-up that most dialogs build on.
+class BaseWindowUI : public PopUpWindow {
+public:
+    /// Where action buttons go on the panel: one alone, and the left and right of a pair.
+    static constexpr Vec2 BUTTON0_POS{320, 88};
+    static constexpr Vec2 BUTTON1_POS{193, 88};
+    static constexpr Vec2 BUTTON2_POS{444, 88};
+
+    BaseWindowUI();
+    ~BaseWindowUI() override;
+
+    bool init() override;
+    /// A window that has left the scene never swallows touches again.
+    void onExit() override;
+
+protected:
+    void _setBlocksTouches(bool blocks) override;
+
+private:
+    RefPtr<EventListenerTouchOneByOne> blockingListener;
+};
