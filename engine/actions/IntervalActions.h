@@ -1,12 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "engine/actions/Action.h"
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
 
 class Animation;
+class SpriteFrame;
 
 /// Changes a node over time. When it starts, `prepare` reads the node's present values and returns the function that
 /// shows each moment; the timed actions below are all made so.
@@ -24,7 +26,7 @@ private:
     void begin() override;
 
     Prepare prepare;
-    Step show;
+    std::shared_ptr<Step> show;  // shared, so that it survives a callback that starts the action anew
 };
 
 struct DelayTime {
@@ -127,8 +129,9 @@ public:
 
 private:
     void begin() override;
+    void onStop() override;
 
     RefPtr<Animation> animation;
-    RefPtr<Ref> originalFrame;
+    RefPtr<SpriteFrame> originalFrame;
     int shownIndex = -1;
 };

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "engine/scene/Node.h"
+#include "engine/scene/Layer.h"
 
-/// The root of what is on screen. It has the size of the screen, and its position places its lower left corner.
-class Scene : public Node {
+/// The root of what is on screen.
+class Scene : public Layer {
 public:
-    static Scene* create();
-    Scene();
+    static Scene* create() { return createRef<Scene>(); }
 };
