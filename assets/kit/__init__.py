@@ -11,5 +11,6 @@ from kit.effects import *
 from kit.icons import *
 from kit.lettering import *
 from kit.paths import *
+from kit.scenery import *
 from kit.shapes import *
 from kit.widgets import *

@@ -1,4 +1,4 @@
-"""Light and scenery: glows, rays, sparkles, bursts, clouds."""
+"""Light and motion: glows, rays, sparkles and bursts."""
 
 import random
 
@@ -7,8 +7,6 @@ from kit.colours import GOLD, WHITE, radial
 from kit.easing import ease_in, ease_out, lerp, span
 from kit.paths import oval, polar, wedge
 from kit.shapes import at, flat, gleam, line
-
-_CLOUD = "M-70 20a24 24 0 0 1 8-46a36 36 0 0 1 66-14a28 28 0 0 1 46 16a22 22 0 0 1 10 44z"
 
 
 def glow(radius, colour=WHITE, opacity=0.7):
@@ -54,7 +52,3 @@ def burst(t, radius, pieces=None, count=10, fall=0, seed=1):
 def bubble(radius):
     film = radial((0.6, WHITE, 0.2), (1, WHITE, 0.7))
     return flat(oval(radius - 1.5), film, outline=3, ink=WHITE) + gleam(-radius * 0.45, -radius * 0.6, radius * 0.4, -38)
-
-
-def cloud(width=150, fill=WHITE, opacity=1):
-    return at(0, 0, at(0, 18, flat(_CLOUD, fill)), scale=width / 160, opacity=opacity)

@@ -115,7 +115,7 @@ def heart(ramp=RED):
 def hammer():
     handle = piece(box(17, 72, 8, y=16), WOOD, flat(box(20, 26, y=40), RED, 4), lip=0)
     head = piece(box(60, 36, 6, y=-24), GOLD, flat(box(34, 6, 3, y=-34), WHITE, opacity=0.6))
-    return at(-2, 2, handle, head, mirrored(piece(box(15, 44, 7, x=30, y=-24), ORANGE)), rotate=38, scale=0.92)
+    return at(-6, 4, handle, head, mirrored(piece(box(15, 44, 7, x=30, y=-24), ORANGE)), rotate=38, scale=0.92)
 
 
 @icon

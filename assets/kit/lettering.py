@@ -2,6 +2,7 @@
 
 import functools
 import math
+import string
 from xml.sax.saxutils import escape
 
 from PIL import ImageFont
@@ -9,6 +10,7 @@ from PIL import ImageFont
 from bake import fonts
 from bake.pictures import frame
 from kit.colours import INK, WHITE
+from kit.shapes import at
 
 PLAIN = "'M PLUS 1'"
 SCRIPT = "Lemonada"
@@ -47,18 +49,20 @@ def text(words, size, fill=WHITE, x=0, y=0, outline=None, ink=INK, align="middle
     return (letters(outline * 0.6, edge) + letters(0, edge) if outline else "") + letters(0, f'fill="{fill}"')
 
 
-def digits(pattern, size, fill=WHITE, outline=None, ink=INK, **signs):
+def digits(pattern, size, fill=WHITE, outline=None, ink=INK, pitch=None, **signs):
     """The frames `pattern % character` for 0 to 9, "s" as minus, and further signs such as a="+".
 
-    Glyphs are set edge to edge, so each frame is just as wide as its ink.
+    Glyphs are set edge to edge, so each frame is just as wide as its ink. `pitch` squeezes the digits to that width.
     """
     outline = size * 0.085 if outline is None else outline
     height = 2 * math.ceil(size * 0.4 + outline * 1.3 + 0.5)
-    digit_width = max(_ink_width(digit, size) for digit in "0123456789")
-    for character, glyph in {**{digit: digit for digit in "0123456789"}, "s": "\u2212", **signs}.items():
-        width = digit_width if glyph.isdigit() else _ink_width(glyph, size)
-        frame(pattern % character, max(width + 2 * outline, size * 0.62 if glyph.isdigit() else 0), height,
-              text(glyph, size, fill, y=-outline * 0.3, outline=outline, ink=ink))
+    digit_width = max(_ink_width(digit, size) for digit in string.digits) + 2 * outline
+    pitch = pitch or digit_width
+    squeeze = pitch / digit_width
+    for character, glyph in {**{digit: digit for digit in string.digits}, "s": "\u2212", **signs}.items():
+        width = pitch if glyph.isdigit() else (_ink_width(glyph, size) + 2 * outline) * squeeze
+        frame(pattern % character, width, height,
+              at(0, -outline * 0.3, text(glyph, size, fill, outline=outline, ink=ink), scale=(squeeze, 1)))
 
 
 def _ink_width(glyph, size):

@@ -61,8 +61,8 @@ def _texture_width(regions):
 def pack(oven, pictures, scale, source):
     """The texture, as an image with straight alpha, and a region for each picture."""
     regions = oven.map(lambda picture: _cut(picture, oven.cache, scale), pictures)
-    width = _texture_width(regions)
-    height = _place(regions, width)
+    height = _place(regions, _texture_width(regions))
+    width = max((region.x + region.image.width + BORDER for region in regions), default=1)
     if max(width, height) > MAX_SIDE:
         raise SourceError(source, f"needs a texture of {width}x{height}, and {MAX_SIDE} is the limit; "
                                   "trim pictures or move some to another sheet")

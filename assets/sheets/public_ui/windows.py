@@ -18,3 +18,22 @@ STANDARD.frame("public_bg_pattern_1.png", STANDARD.tray(150, 360, wallpaper(210)
 STANDARD.frame("public_bg_pattern_2.png", STANDARD.tray(150, 360),
                STANDARD.place(151, 257, rays(84, GOLD.body, opacity=0.7), glow(64, WHITE, 1)))
 LONG.frame("public_bg02_pattern01.png", LONG.tray(146, 660, wallpaper(514)))
+
+# Plain trays, for windows that fill them with a list or with buttons.
+STANDARD.frame("play_itemshop_bg.png", STANDARD.tray(144, 358))
+LONG.frame("home_box_bg.png", LONG.tray(146, 660))
+
+
+def longer_aim_line():
+    """The usual line in white, and in gold what the extension adds."""
+    def dots(start, end, ramp):
+        return "".join(at(x, 0, orb(8, ramp, outline=2.5)) for x in range(start, end, 26))
+
+    return (at(-196, 0, pumlet(84)) + at(0, 8, dots(-136, -20, SNOW), dots(-6, 120, GOLD), at(132, 0, arrow(36), rotate=90))
+            + at(194, 6, slab(66, 66, RED, radius=13), text("9", 32, y=-3)) + at(56, -22, text("×2", 26, GOLD)))
+
+
+STANDARD.frame("extension_line.png", STANDARD.tray(150, 256, longer_aim_line()))
+
+# Stretched behind edit boxes and other layout nodes that name no picture.
+frame("blank_box.png", 48, 48, well(48, 48, WHITE, radius=11))
