@@ -65,5 +65,10 @@ WOOD = Ramp("#e8b078", "#b9733f", "#7d4530")
 SNOW = Ramp("#ffffff", "#f2f0ff", "#c3bde6")
 SLATE = Ramp("#c9c6dc", "#9793b3", "#676287")  # whatever is switched off
 
+# The code's labels are white with no outline, and get lost on the light ramps: these go behind them.
+AMBER = Ramp("#ffc845", "#f3920f", "#b85c14")  # dark red reads on it too
+EMERALD = Ramp("#62cf6a", "#27a04f", "#176b44")
+EMBER = Ramp("#ff9d55", "#ec6828", "#ad401f")
+
 SPECTRUM = (RED, ORANGE, GOLD, GREEN, BLUE, VIOLET)
 RAINBOW = linear(RED.body, GOLD.body, GREEN.body, BLUE.body, VIOLET.body, to=(1, 1))

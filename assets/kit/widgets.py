@@ -1,6 +1,6 @@
 """The parts of windows: panels, buttons, bars and banners."""
 
-from kit.colours import CREAM, INK, NAVY, ORANGE, RED, SAND, VIOLET, WHITE
+from kit.colours import CREAM, EMBER, INK, NAVY, ORANGE, RED, SAND, VIOLET, WHITE
 from kit.lettering import text
 from kit.paths import box, polygon
 from kit.shapes import at, clip, flat, line, mirrored, slab, solid
@@ -25,7 +25,7 @@ def panel(width, height, ramp=VIOLET, rim=16):
             + at(0, -4, well(width - 2 * rim, height - 2 * rim - 8, radius=28)))
 
 
-def plaque(width, height=72, ramp=ORANGE):
+def plaque(width, height=72, ramp=EMBER):
     return at(0, 5, flat(box(width - 6, height, 30), INK, opacity=0.2)) + slab(width, height, ramp, radius=28)
 
 

@@ -2,9 +2,9 @@
 
 from kit import *
 
-frame("public_icon_1.png", 236, 104, button(236, 104, GOLD))
-frame("public_icon_2.png", 236, 104, button(236, 104, GREEN))
-frame("public_icon_3.png", 236, 104, button(236, 104, SLATE))
+frame("public_icon_1.png", 236, 104, button(236, 104, AMBER))
+frame("public_icon_2.png", 236, 104, button(236, 104, EMERALD))
+frame("public_icon_3.png", 236, 104, button(236, 104, SLATE.towards(SLATE.shade, 0.35)))
 
 # Wider than it looks, to be easy to hit.
 frame("home_button_x.png", 80, 80, orb(33, RED, outline=4), line("M-11-13L11 9M11-13L-11 9", WHITE, 8))

@@ -6,7 +6,7 @@ from sheets.public_ui._window import LONG, STANDARD
 
 def wallpaper(height):
     """Stars faint enough to read text over."""
-    return "".join(at(x + y % 100, y, flat(star(11, rounding=2), CREAM, opacity=0.55), rotate=x + y)
+    return "".join(at(x + y % 100, y + 25, flat(star(11, rounding=2), CREAM, opacity=0.55), rotate=x + y)
                    for x in range(-275, 300, 100) for y in range(-height // 100 * 50, height // 2 + 50, 50))
 
 
