@@ -21,6 +21,7 @@ class Oven:
         self.files = {}  # path under res/ -> bytes
         self.texts = {}  # language -> text id -> text
         self.frames = {}  # frame name -> the Sheet it lies on
+        self.frame_sizes = {}  # frame name -> width and height in design pixels
         self.animations = {}  # name -> row of the animation table
         if str(assets) not in sys.path:
             sys.path.append(str(assets))  # sources import the drawing kit and each other's helpers

@@ -92,6 +92,7 @@ def _bake_sheet(oven, sheet):
             raise SourceError(folder, f'the frames for "{code}" differ from those for "{DEFAULT_LANGUAGE}"')
         sheets.write(oven, sheet, code, pictures)
     oven.frames.update(dict.fromkeys(names, sheet))
+    oven.frame_sizes.update({picture.name: (picture.width, picture.height) for picture in originals})
     return originals, animations
 
 
