@@ -3,7 +3,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "engine/base/RefPtr.h"
+#include "engine/base/Ref.h"
 #include "engine/scene/Node.h"
 
 /// Finds the nodes of a built layout by name, so that a window can bind its members. It holds no references.

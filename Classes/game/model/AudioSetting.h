@@ -9,6 +9,7 @@
 #include "engine/base/Singleton.h"
 #include "ui/media/AudioWorker.h"
 
+class FiniteTimeAction;
 class Node;
 
 /// The game's one way to make sound: music and effects through the engine, voices through the Java track player.
@@ -72,9 +73,11 @@ private:
     friend class Singleton<AudioSetting>;
 
     AudioSetting();
-    void _playEffect(const std::string& file, bool loop);
+    void _init();
+    static void _play(AudioWorker& worker, bool force, AudioWorker::Call call);
     void _playTrackSound(int track, int soundId, bool force);
-    void _changeMusicVolumeBy(float step);
+    void _preload(AudioWorker::Call load, const std::string& file, PreloadCallback done);
+    FiniteTimeAction* _createVolumeRamp(int steps, float secondsPerStep, float change);
 
     std::map<std::string, int> soundIds;
     std::set<int> playedKeys;

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/base/RefPtr.h"
+#include "engine/base/Ref.h"
 #include "engine/scene/Node.h"
 #include "services/resources/ResourcesLoader.h"
 

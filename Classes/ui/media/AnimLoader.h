@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/base/RefPtr.h"
+#include "engine/base/Ref.h"
 #include "ui/media/AnimLoaderInfo.h"
 
 class Action;
