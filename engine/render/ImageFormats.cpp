@@ -1,0 +1,124 @@
+#include "engine/render/ImageFormats.h"
+
+#include <SDL_image.h>
+
+#include <cstring>
+#include <memory>
+
+#include "engine/storage/Codecs.h"
+
+namespace image_formats {
+namespace {
+
+namespace ccz {
+constexpr size_t kCompressionAt = 4;  // two bytes, 0 for zlib
+constexpr size_t kLengthAt = 12;
+constexpr size_t kHeaderSize = 16;
+}  // namespace ccz
+
+namespace pvr {
+constexpr std::string_view kMagic = "PVR\x03";
+constexpr std::string_view kRgba8888 = "rgba\x08\x08\x08\x08";
+constexpr uint32_t kPremultipliedFlag = 2;
+constexpr size_t kFlagsAt = 4;
+constexpr size_t kPixelFormatAt = 8;
+constexpr size_t kHeightAt = 24;
+constexpr size_t kWidthAt = 28;
+constexpr size_t kMetadataSizeAt = 48;
+constexpr size_t kHeaderSize = 52;
+}  // namespace pvr
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+uint32_t readUint32(std::string_view bytes, size_t at) {
+    uint32_t value = 0;
+    std::memcpy(&value, bytes.data() + at, sizeof value);
+    return value;
+}
+
+uint32_t readLittleEndian(std::string_view bytes, size_t at) {
+    return SDL_SwapLE32(readUint32(bytes, at));
+}
+uint32_t readBigEndian(std::string_view bytes, size_t at) {
+    return SDL_SwapBE32(readUint32(bytes, at));
+}
+
+bool isUsableSide(int64_t pixels) {
+    return pixels > 0 && pixels <= Image::kMaxSide;
+}
+
+std::optional<Image> decodeWithSdl(std::string_view bytes) {
+    const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), true),
+                          SDL_FreeSurface);
+    if (!decoded || !isUsableSide(decoded->w) || !isUsableSide(decoded->h)) return std::nullopt;
+    const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    if (!rgba) return std::nullopt;
+
+    Image image(rgba->w, rgba->h);
+    for (int y = 0; y < rgba->h; ++y) {
+        std::memcpy(image.getRow(y), static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch,
+                    rgba->w * Image::kBytesPerPixel);
+    }
+    image.premultiply();
+    return image;
+}
+
+std::optional<Image> decodePvr(std::string_view bytes) {
+    if (bytes.size() < pvr::kHeaderSize || !bytes.starts_with(pvr::kMagic)) return std::nullopt;
+    if (!bytes.substr(pvr::kPixelFormatAt).starts_with(pvr::kRgba8888)) return std::nullopt;
+    const uint32_t width = readLittleEndian(bytes, pvr::kWidthAt);
+    const uint32_t height = readLittleEndian(bytes, pvr::kHeightAt);
+    if (!isUsableSide(width) || !isUsableSide(height)) return std::nullopt;
+
+    const uint64_t pixelsAt = pvr::kHeaderSize + uint64_t{readLittleEndian(bytes, pvr::kMetadataSizeAt)};
+    const size_t pixelBytes = size_t{width} * height * Image::kBytesPerPixel;
+    if (pixelsAt + pixelBytes > bytes.size()) return std::nullopt;
+
+    Image image(static_cast<int>(width), static_cast<int>(height));
+    std::memcpy(image.getRow(0), bytes.data() + pixelsAt, pixelBytes);
+    if (!(readLittleEndian(bytes, pvr::kFlagsAt) & pvr::kPremultipliedFlag)) image.premultiply();
+    return image;
+}
+
+}  // namespace
+
+// SDL_image makes up the missing rest of a cut file, so these two look for the end mark themselves.
+
+std::optional<Image> decodePng(std::string_view bytes) {
+    if (bytes.rfind("IEND") == std::string_view::npos) return std::nullopt;
+    return decodeWithSdl(bytes);
+}
+
+std::optional<Image> decodeJpeg(std::string_view bytes) {
+    const size_t lastScan = bytes.rfind("\xff\xda");
+    if (bytes.find("\xff\xd9", lastScan) == std::string_view::npos) return std::nullopt;
+    return decodeWithSdl(bytes);
+}
+
+std::optional<Image> decodePackedPvr(std::string_view bytes) {
+    if (bytes.size() < ccz::kHeaderSize || readBigEndian(bytes, ccz::kCompressionAt) >> 16 != 0) return std::nullopt;
+    const auto unpacked = codecs::inflate(bytes.substr(ccz::kHeaderSize));
+    if (!unpacked || unpacked->size() != readBigEndian(bytes, ccz::kLengthAt)) return std::nullopt;
+    return decodePvr(*unpacked);
+}
+
+std::optional<std::string> encodePng(const Image& image) {
+    if (image.isEmpty()) return std::nullopt;
+    Image straight = image.withStraightAlpha();
+    const int pitch = image.getWidth() * Image::kBytesPerPixel;
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(straight.getRow(0), image.getWidth(), image.getHeight(),
+                                                             32, pitch, SDL_PIXELFORMAT_RGBA32),
+                          SDL_FreeSurface);
+
+    std::string bytes;
+    SDL_RWops sink{};
+    sink.hidden.unknown.data1 = &bytes;
+    sink.write = [](SDL_RWops* self, const void* data, size_t size, size_t count) {
+        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    if (!surface || IMG_SavePNG_RW(surface.get(), &sink, false) != 0) return std::nullopt;
+    return bytes;
+}
+
+}  // namespace image_formats
