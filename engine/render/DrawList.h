@@ -15,7 +15,7 @@ class RenderTarget;
 struct Surface {
     RenderTarget* target = nullptr;  // none: the view
     bool hasGraphics = false;
-    Rect viewport;  // in pixels, y up
+    Rect viewport;  // in whole pixels, y up
     Size worldSize;
     std::optional<Color4B> clearColor;
 

@@ -7,14 +7,24 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/gl/GlContext.h"
 #include "engine/render/gl/RenderTarget.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/View.h"
+
+namespace {
+
+Rect onWholePixels(const Rect& rect) {
+    return Rect(std::round(rect.origin.x), std::round(rect.origin.y), std::max(1.f, std::round(rect.size.width)),
+                std::max(1.f, std::round(rect.size.height)));
+}
+
+}  // namespace
 
 Renderer::Renderer() = default;
 Renderer::~Renderer() = default;
 
 void Renderer::beginFrame(View& view) {
     _openList().reset({.hasGraphics = view.hasGraphics(),
-                       .viewport = view.getViewport(),
+                       .viewport = onWholePixels(view.getViewport()),
                        .worldSize = view.getDesignResolutionSize(),
                        .clearColor = Color4B(0, 0, 0, 255)});
 }
@@ -68,9 +78,10 @@ bool Renderer::isInStencil() const {
 }
 
 void Renderer::beginTarget(RenderTarget& target, std::optional<Color4B> clearColor) {
+    const View* view = Director::getInstance()->getView();
     const Size size = target.getTexture()->getContentSizeInPixels();
     _openList().reset({.target = &target,
-                       .hasGraphics = true,
+                       .hasGraphics = view && view->hasGraphics(),
                        .viewport = Rect(Vec2(), size),
                        .worldSize = size,
                        .clearColor = clearColor});

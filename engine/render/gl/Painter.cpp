@@ -81,8 +81,7 @@ void Painter::_beginSurface(const Surface& surface) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
     const Rect& viewport = surface.viewport;
-    glViewport(std::lround(viewport.origin.x), std::lround(viewport.origin.y), std::lround(viewport.size.width),
-               std::lround(viewport.size.height));
+    glViewport(viewport.origin.x, viewport.origin.y, viewport.size.width, viewport.size.height);
     if (const auto color = surface.clearColor) {
         glClearColor(color->r / 255.f, color->g / 255.f, color->b / 255.f, color->a / 255.f);
         glClear(GL_COLOR_BUFFER_BIT);
