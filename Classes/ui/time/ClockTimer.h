@@ -54,14 +54,15 @@ public:
     /// Events at one time fire in the order added; one that is already past does not fire.
     EventPosition addTimeEvent(double key, EventCallback callback);
     void eraseTimeEvent(EventPosition position);
+    const TimeEvents& getTimeEvents() const { return timeEvents; }
     void clearTimeEvents();
-    void clearTimeEventsPassedBySysClock() { _clearEventsBefore(nextSysEvent, nextManualEvent); }
-    void clearTimeEventsPassedByManualClock() { _clearEventsBefore(nextManualEvent, nextSysEvent); }
+    void clearTimeEventsPassedBySysClock() { _clearEventsBefore(nextSysEvent); }
+    void clearTimeEventsPassedByManualClock() { _clearEventsBefore(nextManualEvent); }
 
 private:
     TimePoint _endPoint() const;
     void _refreshMarks();
-    void _clearEventsBefore(EventPosition mark, EventPosition& otherMark);
+    void _clearEventsBefore(EventPosition mark);
     void _fireEvents(EventPosition& mark, double (ClockTimer::*elapsed)() const);
     void _setEveryFrame(const char* key, bool enable, void (ClockTimer::*step)(float));
 

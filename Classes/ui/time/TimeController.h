@@ -15,7 +15,6 @@ public:
     using TimestampCallback = std::function<void(double timestamp)>;
 
     static TimeController* create();
-    TimeController();
     ~TimeController() override;
 
     bool init() override;
@@ -50,6 +49,8 @@ private:
     void _updateNodes(float dt);
 
     std::vector<RefPtr<Node>> nodes;
+    RefPtr<Scheduler> directorScheduler;
+    RefPtr<ActionManager> directorActionManager;
     RefPtr<Scheduler> ownScheduler;
     RefPtr<ActionManager> ownActionManager;
     bool managesActions = true;
