@@ -7,8 +7,7 @@ class Scale9Button : public __StretchButton<SpriteButton> {
 public:
     static Scale9Button* create(const std::string& normal, const std::string& press = "",
                                 const std::string& disabled = "");
-    bool init() override;
-    bool init(const std::string& normal, const std::string& press, const std::string& disabled) override;
+    Scale9Button();
 
     /// Off, the button takes the size of each frame like a plain one.
     void setScale9Enabled(bool scale9) { setStretchEnabled(scale9); }

@@ -9,7 +9,7 @@
 #include "ui/keys/KeyTargetsPackageDelegate.h"
 
 class Event;
-class EventListenerTouchOneByOne;
+class TouchListener;
 class Touch;
 class VeltoLabel;
 struct VeltoLabelSetting;
@@ -37,8 +37,6 @@ public:
     /// Each name is a sprite frame, or else an image file; an empty one gives no frame.
     static SpriteButton* create(const std::string& normal, const std::string& press = "",
                                 const std::string& disabled = "");
-    SpriteButton();
-    ~SpriteButton() override;
 
     bool init() override;
     virtual bool init(const std::string& normal, const std::string& press, const std::string& disabled);
@@ -114,7 +112,7 @@ public:
     virtual void setEnabled(bool enabled);
     bool isEnabled() const { return enabled; }
     /// With touch off the button looks the same but hears nothing, and a press under way is withdrawn.
-    void setTouchEnable(bool enabled);
+    void setTouchEnable(bool on) { _setTouchSwitch(touchEnabledByUser, on); }
     bool isTouchEnabled() const { return touchEnabledByUser; }
     void setSwallowTouches(bool swallow);
     /// Registers the listener again after something removed it from the event dispatcher.
@@ -192,14 +190,18 @@ private:
     void _setupTouchListener();
     void _run(Handler handler);
     void _playSound() const;
-    void _click();
+    void _beginPress(const Touch* touch);
+    void _queueClick();
     void _endPress();
-    bool _isAncensterEnabled() const;
+    bool _isAncensterEnabled() const { return isVisibleInTree(); }
     bool _isOnButton(const Touch* touch) const;
     bool _isClippedAway(const Touch* touch) const;
     bool _isTouchEffective() const { return touchEnabledByUser && touchEnabledBySystem; }
-    void _setTouchEnabledBySystem(bool enabled);
+    void _setTouchSwitch(bool& touchSwitch, bool on);
+    void _setTouchEnabledBySystem(bool on) { _setTouchSwitch(touchEnabledBySystem, on); }
     void _setTouchEnalbedForcibly(bool enabled);
+    void _showPressEffect();
+    bool _isScaledByPress() const { return savedPressScale.x != 0 && savedPressScale.y != 0; }
     void _easeScaleTo(Vec2 scale);
     void _applyBrightness(float brightness);
 
@@ -229,7 +231,7 @@ private:
     Handler onDisabledTouch;
     StatusCallback onStatusChange;
 
-    RefPtr<EventListenerTouchOneByOne> touchListener;
+    RefPtr<TouchListener> touchListener;
     bool touchEnabledByUser = true;
     bool touchEnabledBySystem = false;  // while in the running scene
     bool pressing = false;              // this button holds the press lock
@@ -246,6 +248,7 @@ private:
     Vec2 smoothBaseScale;
 
     bool lightly = false;
+    bool hasBrightnessShader = false;
     float normalBrightness = 1.0f;
     float pressBrightness = 1.2f;
 

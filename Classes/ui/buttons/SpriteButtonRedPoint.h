@@ -23,7 +23,7 @@ public:
     bool isShownRedPoint() const { return redPointShown; }
     /// Makes `node` the dot, and a child of the button, in place of the old one.
     void setRedPoint(Node* node);
-    Node* getRedPoint() const { return redPoint.get(); }
+    Node* getRedPoint() const { return redPoint; }
 
     void bindTarget(const std::string& name);
     void bindTarget(const std::string& name, RefreshCallback callback);
@@ -41,7 +41,7 @@ private:
     void _refresh(void* data);
     void _setRedPointShown(bool shown);
 
-    EventListener* redPointListener = nullptr;
+    RefPtr<EventListener> redPointListener;
     RefreshCallback refreshCallback;
     bool redPointShown = false;
     std::string targetName;

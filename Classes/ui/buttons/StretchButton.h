@@ -8,6 +8,11 @@
 template <class Base>
 class __StretchButton : public Base {
 public:
+    __StretchButton() {
+        constexpr float kThird = 1.0f / 3;
+        this->setCenterRectNormalized(Rect(kThird, kThird, kThird, kThird));
+    }
+
     using Base::setTextureRect;
     void setTextureRect(const Rect& rect, bool rotated, const Size& untrimmedSize) override {
         if (this->isStretchEnabled() && this->getContentSize() != Size()) {
@@ -16,12 +21,6 @@ public:
             Base::setTextureRect(rect, rotated, untrimmedSize);
         }
     }
-
-protected:
-    void _sliceInThirds() {
-        constexpr float kThird = 1.0f / 3;
-        this->setCenterRectNormalized(Rect(kThird, kThird, kThird, kThird));
-    }
 };
 
 class StretchButton : public __StretchButton<SpriteButton> {
@@ -29,20 +28,14 @@ public:
     static StretchButton* create();
     static StretchButton* create(const std::string& normal, const std::string& press = "",
                                  const std::string& disabled = "");
-    bool init() override;
-    bool init(const std::string& normal, const std::string& press, const std::string& disabled) override;
 };
 
 class StretchButtonZooming : public __StretchButton<SpriteButtonZooming> {
 public:
     static StretchButtonZooming* create(const std::string& frameName, float scale, float time, float delay);
-    using SpriteButtonZooming::init;
-    bool init(float scale, float time, float delay) override;
 };
 
 class StretchButtonRedPoint : public __StretchButton<SpriteButtonRedPoint> {
 public:
     static StretchButtonRedPoint* create(const std::string& frameName, const std::string& redPointFrameName);
-    using SpriteButtonRedPoint::init;
-    bool init(const std::string& frameName, const std::string& redPointFrameName) override;
 };

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/events/KeyCode.h"
+#include "engine/events/Event.h"
 #include "engine/scene/Node.h"
 
 class CustomKeyEventDispatcher;

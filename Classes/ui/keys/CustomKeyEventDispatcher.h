@@ -9,7 +9,7 @@
 
 class EventCustom;
 class EventListener;
-class EventListenerCustom;
+class CustomListener;
 
 /// Turns the keyboard into "CustomKeyboard" events for as long as it is in the running scene. A screen adds one
 /// as a child so that its key packages hear keys. Once it has left the scene it stays deaf.
@@ -40,7 +40,7 @@ public:
     void dispatchReleaseEvent(KeyCode keyCode) { _dispatch(keyCode, false); }
 
     /// Listens to "CustomKeyboard" until the listener is removed or this dispatcher leaves the scene.
-    EventListenerCustom* addCustomKeyListener(std::function<void(EventCustom*)> callback);
+    CustomListener* addCustomKeyListener(std::function<void(EventCustom*)> callback);
     void removeEventListener(EventListener* listener);
     void clearEventListener();
 

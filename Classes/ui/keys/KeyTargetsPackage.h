@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/RefPtr.h"
-#include "engine/events/KeyCode.h"
+#include "engine/base/Ref.h"
+#include "engine/events/Event.h"
 #include "ui/keys/KeyTargetsPackageDelegate.h"
 
 class CustomKeyEvent;
-class EventCustom;
+class EventDispatcher;
 class EventListener;
 class Node;
 
@@ -172,6 +172,7 @@ private:
     static inline PackageCallback m_onPackageResumeCallback;
 
     float buttonCallbackDelay = 0.15f;
+    RefPtr<EventDispatcher> eventDispatcher;
     RefPtr<EventListener> keyListener;
     Delegate* selected = nullptr;
     Delegate* backButton = nullptr;
