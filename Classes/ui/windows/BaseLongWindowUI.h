@@ -6,8 +6,4 @@
 class BaseLongWindowUI : public PopUpWindow {
 public:
     bool init() override;
-    bool onTouchBegan(Touch*, Event*) override { return true; }
-
-protected:
-    void _setBlocksTouches(bool blocks) override;
 };

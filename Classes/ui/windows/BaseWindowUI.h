@@ -2,8 +2,6 @@
 
 #include "ui/windows/PopUpWindow.h"
 
-class EventListenerTouchOneByOne;
-
 /// The standard-size pop-up that most dialogs build on.
 class BaseWindowUI : public PopUpWindow {
 public:
@@ -12,16 +10,7 @@ public:
     static constexpr Vec2 BUTTON1_POS{193, 88};
     static constexpr Vec2 BUTTON2_POS{444, 88};
 
-    BaseWindowUI();
-    ~BaseWindowUI() override;
-
     bool init() override;
     /// A window that has left the scene never swallows touches again.
     void onExit() override;
-
-protected:
-    void _setBlocksTouches(bool blocks) override;
-
-private:
-    RefPtr<EventListenerTouchOneByOne> blockingListener;
 };

@@ -5,8 +5,11 @@
 #include "engine/render/LayerColor.h"
 #include "ui/keys/KeyTargetsPackage.h"
 
+class Event;
 class Sprite;
 class SpriteButton;
+class Touch;
+class TouchListener;
 class VeltoLabel;
 
 /// What the two pop-up sizes share: a dimmed screen and a panel that pops in, with a title and a close button that
@@ -37,7 +40,8 @@ protected:
 
     /// Leaves the window hidden, with its buttons off.
     bool _initWithPanel(const PanelStyle& style);
-    virtual void _setBlocksTouches(bool blocks) = 0;
+    /// Gets the touches that miss the buttons while the window shows; true keeps them from what lies below.
+    virtual bool onTouchBegan(Touch*, Event*) { return true; }
 
     std::function<void()> onHiddenCallback;
     Sprite* background = nullptr;
@@ -45,9 +49,11 @@ protected:
     KeyTargetsPackage keyPackage;
     SpriteButton* closeButton = nullptr;
     VeltoLabel* titleLabel = nullptr;
+    RefPtr<TouchListener> touchBlocker;
 
 private:
     void _addTitle(Vec2 position);
     void _addCloseButton(Vec2 position);
+    void _addTouchBlocker();
     void _onHidden();
 };

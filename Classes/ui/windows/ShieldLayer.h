@@ -7,8 +7,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/widgets/Layout.h"
 
-class EventListenerKeyboard;
-class EventListenerTouchOneByOne;
+class KeyListener;
+class TouchListener;
 
 /// The backdrop of a modal window. While shown it covers the screen and takes every touch that reaches it.
 class ShieldLayer : public Layout {
@@ -24,8 +24,6 @@ public:
     static ShieldLayer* createWithGaussianConfig(Node* target);
     static ShieldLayer* createWithImageConfig(SpriteFrame* frame);
     static ShieldLayer* createWithImageConfig(const std::string& frameName);
-    ShieldLayer();
-    ~ShieldLayer() override;
 
     bool init() override;
     bool init(ShieldLayerType type, Node* target, SpriteFrame* frame) { return _init(type, target, frame); }
@@ -41,8 +39,8 @@ public:
     void setSwallowKeys(bool swallow) { swallowKeys = swallow; }
     bool isSwallowKeys() const { return swallowKeys; }
     void setLowerLayerTouchKeyDisabled(bool disabled);
-    EventListenerTouchOneByOne* getTouchListener() const { return touchListener.get(); }
-    EventListenerKeyboard* getKeyboardListener() const { return keyboardListener.get(); }
+    TouchListener* getTouchListener() const { return touchListener; }
+    KeyListener* getKeyboardListener() const { return keyboardListener; }
 
     void setToOpacity();
     void setToImage(SpriteFrame* frame);
@@ -71,13 +69,13 @@ private:
     ShieldLayerType type = ShieldLayerType::Opacity;
     Sprite* backgroundSprite = nullptr;
     Node* gaussianTarget = nullptr;  // not held: it is often an ancestor
-    RefPtr<EventListenerKeyboard> keyboardListener;
-    RefPtr<EventListenerTouchOneByOne> touchListener;
+    RefPtr<KeyListener> keyboardListener;
+    RefPtr<TouchListener> touchListener;
     uint8_t dimOpacity = 128;
     bool shown = false;
     bool swallowKeys = false;
     bool autoCapture = true;
     float blurRadius = 12;
     float blurSampleNumber = 7;
-    BlendFunc blurBlend = BlendFunc::ALPHA_NON_PREMULTIPLIED;
+    BlendFunc blurBlend = Blend::kStraightAlpha;
 };
