@@ -72,8 +72,8 @@ public:
 private:
     void _loadTexture(const ValueMap& dictionary, const std::string& folder, const std::string& embeddedKeyPrefix);
     void _emit(float dt);
-    /// The emitter's origin in the space that its particles stay behind in.
-    Vec2 _origin() const;
+    /// From the emitter's space to the one that its particles stay behind in.
+    Affine _toRestingSpace() const;
 
     ParticleConfig config;
     std::vector<Particle> particles;

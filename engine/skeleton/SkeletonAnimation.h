@@ -55,10 +55,12 @@ public:
     void draw(Renderer& renderer, const Affine& toWorld) override;
 
 private:
+    /// Its index in the data, or -1 after logging that it is unknown.
+    int _findAnimation(const std::string& name) const;
     void _refreshPose();
 
     std::unique_ptr<SkeletonData> data;
     std::unique_ptr<SkeletonPlayer> player;
     std::unique_ptr<SkeletonPose> pose;
-    std::string skin;
+    int skin = -1;  // an index into the data's skins; at first there is only the default one
 };

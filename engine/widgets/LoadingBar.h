@@ -27,11 +27,12 @@ public:
     float getPercent() const { return percent; }
 
     void setContentSize(Size size) override;
+    void draw(Renderer& renderer, const Affine& toWorld) override;
 
 private:
     void _refreshBar();
 
-    RefPtr<Sprite> bar;
+    RefPtr<Sprite> bar;  // drawn by hand, so that the children are all the owner's
     RefPtr<SpriteFrame> picture;
     float percent = 100;
 };

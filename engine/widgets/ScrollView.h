@@ -74,7 +74,7 @@ public:
     virtual void onTouchCancelled(Touch* touch);
 
     void visit(Renderer& renderer, const Affine& parentToWorld) override;
-    void onExit() override;
+    void pause() override;
 
 protected:
     /// One frame of coasting. It runs every frame from `startCoasting` to `stopCoasting`.
@@ -115,6 +115,7 @@ private:
     Tuning tuning;
     Direction direction = Direction::Both;
     std::vector<Finger> fingers;
+    float glideTime = 0;
     float spreadAtZoomOne = 0;
     float minZoom = 1;
     float maxZoom = 1;
@@ -122,4 +123,5 @@ private:
     bool touchEnabled = true;
     bool dragging = false;
     bool touchMoved = false;
+    bool caughtInMotion = false;  // the finger stopped a glide or a coast, maybe beyond the limits
 };
