@@ -112,7 +112,7 @@ Texture2D* ParticleSystem::textureFromPackedImage(const std::string& key, const 
     const std::optional<std::string> packed = codecs::decodeBase64(base64);
     const std::optional<std::string> file = packed ? codecs::inflate(*packed) : std::nullopt;
     if (!file) return nullptr;
-    std::optional<Image> image = Image::decode({reinterpret_cast<const uint8_t*>(file->data()), file->size()});
+    std::optional<Image> image = Image::decode(*file);
     return image ? cache->addImage(std::move(*image), key) : nullptr;
 }
 

@@ -133,8 +133,8 @@ void SkeletonAnimation::draw(Renderer& renderer, const Affine& toWorld) {
         const Color4B own = slot.color;
         const Material material{.texture = attachment->page};
         Quad quad = attachment->quad;
-        quad.setColor(material.vertexColor({multiply(own.r, tint.r), multiply(own.g, tint.g), multiply(own.b, tint.b)},
-                                           multiply(own.a, getDisplayedOpacity())));
+        quad.setColor(Material::vertexColor({multiply(own.r, tint.r), multiply(own.g, tint.g), multiply(own.b, tint.b)},
+                                            multiply(own.a, getDisplayedOpacity())));
         renderer.addQuads(material, getGlobalZOrder(), {&quad, 1}, toWorld * pose->boneToRoot[slot.bone]);
     }
 }
