@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "engine/audio/Audio.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Application.h"
@@ -30,6 +31,7 @@ void EngineTest::SetUp() {
 void EngineTest::TearDown() {
     Application::shutDown();
     UserDefault::getInstance()->close();
+    Audio::getInstance()->close();
     Log::setSink({});
     Clock::useRealTime();
     EXPECT_THAT(errors, testing::IsEmpty()) << "errors were logged";
