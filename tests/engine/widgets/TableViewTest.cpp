@@ -115,6 +115,7 @@ TEST_F(TableViewTest, NeverAsksAShrunkenSourceForCellsThatAreGone) {
 
     cellCount = 1;
     table->reloadData();
+    drag({50, 200}, {50, 100});
     runSeconds(1);
     EXPECT_EQ(table->cellAtIndex(0)->convertToWorldSpace({}), Vec2(0, 150)) << "a short list rests at the top";
 }
