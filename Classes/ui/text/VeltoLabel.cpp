@@ -1,0 +1,128 @@
+#include "ui/text/VeltoLabel.h"
+
+#include "core/LanguageManager.h"
+
+namespace {
+constexpr const char* kCountStep = "changeIntValue";
+}
+
+VeltoLabel* VeltoLabel::create() {
+    return createRef<VeltoLabel>();
+}
+
+VeltoLabel* VeltoLabel::create(const VeltoLabelSetting& setting) {
+    return createRef<VeltoLabel>(setting);
+}
+
+VeltoLabel* VeltoLabel::createWithNoTTF() {
+    auto* label = makeRef<VeltoLabel>();
+    return label->initWithNoTTF() ? label : nullptr;
+}
+
+bool VeltoLabel::init() {
+    if (!init(m_defaultSetting)) return false;
+    setTextColor({255, 255, 255, 255});
+    return true;
+}
+
+bool VeltoLabel::init(const VeltoLabelSetting& newSetting) {
+    if (!initWithTTF({newSetting.fontName, newSetting.fontSize})) return false;
+    _setWithSettingInInit(newSetting);
+    return true;
+}
+
+bool VeltoLabel::initWithNoTTF() {
+    if (!Node::init()) return false;
+    setting.fontName.clear();
+    return true;
+}
+
+void VeltoLabel::setWithSetting(const VeltoLabelSetting& newSetting) {
+    setTTFConfig({newSetting.fontName, newSetting.fontSize});
+    _setWithSettingInInit(newSetting);
+}
+
+// The shadow and the box are touched only where the setting changes them, so what was set directly survives.
+void VeltoLabel::_setWithSettingInInit(const VeltoLabelSetting& newSetting) {
+    setTextColor(newSetting.textColor);
+
+    if (newSetting.shadowOffset != setting.shadowOffset || newSetting.shadowColor != getShadowColor()) {
+        if (newSetting.shadowOffset != Size()) {
+            enableShadow(newSetting.shadowColor, newSetting.shadowOffset);
+        } else {
+            disableShadow();
+        }
+    }
+
+    if (newSetting.outlineSize > 0) {
+        enableOutline(newSetting.outlineColor, newSetting.outlineSize);
+    } else {
+        disableOutline();
+    }
+
+    const Size& box = newSetting.dimensions;
+    if (box.width != setting.dimensions.width) {
+        setDimensions(box.width, getDimensions().height);
+        setMaxLineWidth(box.width);
+    }
+    if (box.height != setting.dimensions.height) setDimensions(getDimensions().width, box.height);
+
+    setAlignment(newSetting.hAlignment, newSetting.vAlignment);
+    setting = newSetting;
+}
+
+void VeltoLabel::setFontSize(float size) {
+    setTTFConfig({getTTFConfig().fontFilePath, size});
+}
+
+void VeltoLabel::setString(const std::string& newText) {
+    Label::setString(newText);
+    _setInChangeIntValue(false);
+    widthFit.refresh();
+}
+
+void VeltoLabel::setStringWithID(const std::string& id) {
+    setString(_useTextID(id));
+}
+
+std::string VeltoLabel::_useTextID(const std::string& id) {
+    nowStringID = id;
+    return LanguageManager::getInstance()->getStringByTextID(id);
+}
+
+void VeltoLabel::setIntValue(int newValue) {
+    value.jumpTo(newValue);
+    setString(_shownValueText());
+}
+
+void VeltoLabel::setIntValueInStep(int newValue) {
+    value.target = newValue;
+    _setInChangeIntValue(true);
+}
+
+void VeltoLabel::setKiloUnitEnabled(bool enabled, int threshold) {
+    kiloUnit = enabled;
+    kiloThreshold = threshold;
+}
+
+std::string VeltoLabel::_shownValueText() const {
+    const bool inThousands = kiloUnit && value.shown > 0 && value.shown >= kiloThreshold;
+    return inThousands ? std::to_string(value.shown / 1000) + 'k' : std::to_string(value.shown);
+}
+
+void VeltoLabel::_setInChangeIntValue(bool on) {
+    if (counting == on) return;
+    counting = on;
+    if (on) {
+        schedule([this](float) { _changeIntValue(); }, kCountStep);
+    } else {
+        unschedule(kCountStep);
+    }
+}
+
+void VeltoLabel::_changeIntValue() {
+    value.step();
+    Label::setString(_shownValueText());
+    if (value.hasArrived()) _setInChangeIntValue(false);
+    widthFit.refresh();
+}
