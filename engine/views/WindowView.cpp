@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string_view>
 
 #include "engine/render/gl/GlContext.h"
 
@@ -14,9 +13,12 @@ namespace {
 constexpr float kShareOfDesktop = 0.92f;
 constexpr int kMinWindowSide = 160;
 
-/// With no display, SDL falls back to a driver whose windows nobody can see.
-bool isVisibleDriver(std::string_view driver) {
-    return driver != "offscreen" && driver != "dummy" && driver != "evdev";
+/// Tries only the displays that the environment names. Left to itself, SDL probes for others, which complain on
+/// standard error, and at last opens a window that nobody can see.
+bool startVideo() {
+    if (const char* chosen = SDL_getenv("SDL_VIDEODRIVER")) return SDL_VideoInit(chosen) == 0;
+    return (SDL_getenv("DISPLAY") && SDL_VideoInit("x11") == 0) ||
+           (SDL_getenv("WAYLAND_DISPLAY") && SDL_VideoInit("wayland") == 0);
 }
 
 Size windowSizeFor(const WindowView::Options& options) {
@@ -52,17 +54,14 @@ WindowView::~WindowView() {
     engineContext.reset();
     if (sdlContext) SDL_GL_DeleteContext(sdlContext);
     if (window) SDL_DestroyWindow(window);
-    if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (videoStarted) SDL_VideoQuit();
 }
 
 std::string WindowView::_open(const Options& options) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    // Probing for a display makes its libraries complain on standard error when there is none.
-    const bool hasDisplay = SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("SDL_VIDEODRIVER");
-    videoStarted = hasDisplay && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    if (!videoStarted || !isVisibleDriver(SDL_GetCurrentVideoDriver()))
-        return "there is no display to open a window on";
+    videoStarted = startVideo();
+    if (!videoStarted) return "there is no display to open a window on";
 
     requestContext(options.attributes);
     const Size size = windowSizeFor(options);

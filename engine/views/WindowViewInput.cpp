@@ -17,12 +17,27 @@ struct KeyMapping {
 };
 
 constexpr KeyMapping kKeys[] = {
-    {SDLK_ESCAPE, KeyCode::Escape},       {SDLK_AC_BACK, KeyCode::Escape},
-    {SDLK_BACKSPACE, KeyCode::Backspace}, {SDLK_TAB, KeyCode::Tab},
-    {SDLK_DELETE, KeyCode::Delete},       {SDLK_LEFT, KeyCode::LeftArrow},
-    {SDLK_RIGHT, KeyCode::RightArrow},    {SDLK_UP, KeyCode::UpArrow},
-    {SDLK_DOWN, KeyCode::DownArrow},      {SDLK_KP_ENTER, KeyCode::KeypadEnter},
-    {SDLK_SPACE, KeyCode::Space},         {SDLK_RETURN, KeyCode::Enter},
+    {SDLK_ESCAPE, KeyCode::Escape},
+    {SDLK_AC_BACK, KeyCode::Escape},
+    {SDLK_BACKSPACE, KeyCode::Backspace},
+    {SDLK_TAB, KeyCode::Tab},
+    {SDLK_DELETE, KeyCode::Delete},
+    {SDLK_LEFT, KeyCode::LeftArrow},
+    {SDLK_RIGHT, KeyCode::RightArrow},
+    {SDLK_UP, KeyCode::UpArrow},
+    {SDLK_DOWN, KeyCode::DownArrow},
+    {SDLK_KP_ENTER, KeyCode::KeypadEnter},
+    {SDLK_SPACE, KeyCode::Space},
+    {SDLK_RETURN, KeyCode::Enter},
+    {SDLK_LCTRL, KeyCode::Ctrl},
+    {SDLK_RCTRL, KeyCode::Ctrl},
+    {SDLK_HOME, KeyCode::Home},
+    {SDLK_END, KeyCode::End},
+    {SDLK_PAGEUP, KeyCode::PageUp},
+    {SDLK_PAGEDOWN, KeyCode::PageDown},
+    {SDLK_1, KeyCode::Digit1},
+    {SDLK_2, KeyCode::Digit2},
+    {SDLK_x, KeyCode::X},
 };
 
 void handleKey(View& view, const SDL_KeyboardEvent& event) {

@@ -2,6 +2,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <utility>
+
 #include "engine/render/gl/Painter.h"
 
 namespace {
@@ -12,13 +14,10 @@ GlContext* GlContext::current() {
     return currentContext;
 }
 
-GlContext::GlContext() {
-    currentContext = this;
-    painter = std::make_unique<Painter>();
-}
+GlContext::GlContext() : previous(std::exchange(currentContext, this)), painter(std::make_unique<Painter>()) {}
 
 GlContext::~GlContext() {
-    if (currentContext == this) currentContext = nullptr;
+    currentContext = previous;
 }
 
 void GlContext::draw(const DrawList& list) {

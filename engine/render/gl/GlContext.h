@@ -9,7 +9,7 @@ class DrawList;
 class Painter;
 
 /// The engine's side of an OpenGL ES 2 context. A view makes one once the platform's context is current, and drops it
-/// before that context goes. There is one at a time.
+/// before that context goes. The newest one is the current one.
 class GlContext {
 public:
     /// Null when there are no graphics.
@@ -28,5 +28,6 @@ public:
 
 private:
     std::shared_ptr<GlObject::Bin> bin = std::make_shared<GlObject::Bin>();
+    GlContext* previous;
     std::unique_ptr<Painter> painter;
 };
