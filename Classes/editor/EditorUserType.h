@@ -9,8 +9,6 @@ class VeltoValueMap;
 /// Classes that a record asks for by its user type, in place of the plain node of its layout type.
 class EditorUserType {
 public:
-    using Factory = std::function<Node*(const VeltoValueMap& record)>;
-
     /// For the game's own classes, which the application registers at launch. They come with their looks complete, so
     /// they get the record's base properties, actions and children, but not the keys of its type.
     static void registerGameType(const std::string& name, std::function<Node*()> create);
