@@ -99,7 +99,7 @@ PARTICLES = {
 
 # The "P" map of a particle node. Its colours are stored alpha first.
 EMITTER = {
-    "picture": Key("3", v.one_of(glow=1, star=12, ball=13, spark=16), "glow"),
+    "picture": Key("3", v.one_of(glow=1, tile=12, ball=13, spark=16), "glow"),
     "count": Key("24", v.integer, "30"),
     "rate": Key("57", v.number, "20"),
     "duration": Key("10", v.number, "-1"),
