@@ -2,7 +2,7 @@
 
 from kit import *
 
-digits("play_zksz_%c.png", 32, pitch=21)  # four fit across a block
+digits("play_zksz_%c.png", 35, pitch=25, w="?")  # three fit across a block; "w" is a hidden count
 digits("game_number1_%c.png", 54)  # the layer
 digits("game_number3_%c.png", 22, GOLD.light)  # the best layer
 digits("play_jinbi_%c.png", 26, GOLD.light)  # the gold counter
