@@ -8,6 +8,8 @@
 #include "engine/base/Singleton.h"
 #include "services/PurchaseInfo.h"
 
+class VeltoValueMap;
+
 /// How the question "what has the player bought and not used up?" was answered.
 enum class PurchaseGetNotConsumedInfosResult : std::int8_t {
     Success = 0,
@@ -82,6 +84,7 @@ private:
 
     void _init();
     static const char* _checkTableEmptyAsString(const std::string& cell);
+    static PurchaseInfo _readPurchaseInfo(const std::string& key, const VeltoValueMap& row);
     void _finishPayment(int index, bool ok, bool secondFlag, const std::string& message);
     void _finishNotConsumedQuery(int code, const std::string& answer);
     PurchaseGetNotConsumedInfosResult _readNotConsumedAnswer(int code, const std::string& answer,

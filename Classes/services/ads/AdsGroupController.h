@@ -127,6 +127,7 @@ private:
     void _reloadScenes();
     void _reloadQueues();
     void _reloadUnits();
+    AdsUnit* _addUnit(const AdsUnitConfig& config, int key, int queueID);
 
     // What happens to one unit happens to all of its placement (AdsGroupControllerEvents.cpp). From any thread.
     std::vector<AdsUnit*> _getReportedUnits(const std::string& placementID, bool force) const;

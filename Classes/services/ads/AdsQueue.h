@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <mutex>
-#include <set>
 #include <thread>
 #include <vector>
 
@@ -50,6 +49,8 @@ public:
     int getUnitsCount() const { return static_cast<int>(units.size()); }
     /// The number of windows.
     int getSubQueueCount() const;
+    /// Whether the player has switched off the type of ad that leads this queue.
+    bool isSwitchedOff() const;
     /// False for an empty queue.
     bool getFirstUnitType(AdsType& firstType) const;
 
@@ -90,7 +91,7 @@ private:
 
     int _windowsHolding(int positions) const;
     AdsUnit* _unitAt(int position) const;
-    std::set<const AdsUnit*> _heldBackUnits(int windows, bool restrict) const;
+    bool _isHeldBack(const AdsUnit* unit, int windows, bool restrict) const;
     bool _beginShow(const AdsShowCallback& callback);
     void _countShow();
 
