@@ -7,7 +7,8 @@
 #include "core/VeltoValueMap.h"
 #include "engine/base/Log.h"
 #include "engine/java/JavaClass.h"
-#include "services/ServiceSupport.h"
+#include "engine/scene/Director.h"
+#include "services/ServiceTables.h"
 
 namespace {
 
@@ -218,7 +219,7 @@ void GameService::_uploadAchievement(const Achievement& achievement) {
 }
 
 void GameService::onPlatformUploadScoreFinished(const std::string& id, std::int64_t score, bool ok) {
-    services::postToMainThread([=, this] {
+    Director::getInstance()->runOnMainThread([=, this] {
         if (const Leaderboard* board = services::findByField(leaderboardsInfos, &Leaderboard::androidID, id)) {
             _onUploadScoreFinished(*board, score, ok);
         }
@@ -226,7 +227,7 @@ void GameService::onPlatformUploadScoreFinished(const std::string& id, std::int6
 }
 
 void GameService::onPlatformUploadAchievementFinished(const std::string& id, bool ok) {
-    services::postToMainThread([=, this] {
+    Director::getInstance()->runOnMainThread([=, this] {
         if (const Achievement* achievement = services::findByField(achievementsInfos, &Achievement::androidID, id)) {
             _onUploadAchievementFinished(*achievement, ok);
         }

@@ -9,8 +9,9 @@
 #include "core/VeltoValueMap.h"
 #include "engine/base/Log.h"
 #include "engine/java/JavaClass.h"
+#include "engine/scene/Director.h"
 #include "services/SDKManager.h"
-#include "services/ServiceSupport.h"
+#include "services/ServiceTables.h"
 
 namespace {
 
@@ -150,7 +151,7 @@ void PurchaseManager::platformPay(int index, const std::string& itemID, bool can
 }
 
 void PurchaseManager::onPlatformPayResult(int index, bool ok, bool secondFlag, const std::string& message) {
-    services::postToMainThread([=, this] { _finishPayment(index, ok, secondFlag, message); });
+    Director::getInstance()->runOnMainThread([=, this] { _finishPayment(index, ok, secondFlag, message); });
 }
 
 void PurchaseManager::_finishPayment(int index, bool ok, bool secondFlag, const std::string& message) {
@@ -223,7 +224,7 @@ void PurchaseManager::requestPlatformNotConsumedPurchaseInfos() {
 }
 
 void PurchaseManager::parseResponseOfPlatformNotConsumedPurchaseInfos(int code, const std::string& answer) {
-    services::postToMainThread([=, this] { _finishNotConsumedQuery(code, answer); });
+    Director::getInstance()->runOnMainThread([=, this] { _finishNotConsumedQuery(code, answer); });
 }
 
 void PurchaseManager::_finishNotConsumedQuery(int code, const std::string& answer) {

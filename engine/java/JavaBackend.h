@@ -23,9 +23,10 @@ public:
     /// Runs the method on the calling thread, which may be any. A missing or failing method gives the empty value.
     virtual JavaValue callStatic(const JavaMethod& method, std::span<const JavaValue> arguments) = 0;
 
-    /// The back end that all Java calls go to; null while there is none.
-    static JavaBackend* current();
-
-    /// The back end is not owned. Every thread that calls it must have stopped before it is destroyed.
+    /// Makes this the back end of all Java calls; it is not owned, and null means none. Returns once no thread is
+    /// inside the old one, which can then be destroyed.
     static void setCurrent(JavaBackend* backend);
+
+    /// `callStatic` on the current back end; the empty value when there is none.
+    static JavaValue callCurrent(const JavaMethod& method, std::span<const JavaValue> arguments);
 };

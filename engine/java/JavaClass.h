@@ -17,11 +17,8 @@ public:
     /// The signature follows from the C++ types. A call that fails gives false, 0 or empty text.
     template <class Result = void, class... Arguments>
     Result call(const std::string& name, const Arguments&... arguments) const {
-        JavaValue result;
-        if (JavaBackend* backend = JavaBackend::current()) {
-            const std::array<JavaValue, sizeof...(Arguments)> values{JavaType<Arguments>(arguments)...};
-            result = backend->callStatic({path, name, javaSignature<Result, Arguments...>()}, values);
-        }
+        const std::array<JavaValue, sizeof...(Arguments)> values{JavaType<Arguments>(arguments)...};
+        JavaValue result = JavaBackend::callCurrent({path, name, javaSignature<Result, Arguments...>()}, values);
         if constexpr (!std::is_void_v<Result>) {
             Result* value = std::get_if<Result>(&result);
             return value ? std::move(*value) : Result{};

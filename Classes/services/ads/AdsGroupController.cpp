@@ -5,6 +5,7 @@
 
 #include "core/DataCoder.h"
 #include "core/GameUtils.h"
+#include "engine/base/Clock.h"
 #include "services/ads/AdsAnalytics.h"
 #include "services/ads/AdsGroupPlatformTool.h"
 
@@ -218,5 +219,5 @@ int AdsGroupController::getNowTimeInMinute() {
 }
 
 std::int64_t AdsGroupController::getNowTimeInSecond() {
-    return GameUtils::getLocalTime() / 1000;
+    return Clock::wallSeconds();
 }

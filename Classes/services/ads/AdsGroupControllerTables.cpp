@@ -6,7 +6,7 @@
 #include "core/StaticInfo.h"
 #include "core/VeltoGlobalSetting.h"
 #include "engine/storage/FileUtils.h"
-#include "services/ServiceSupport.h"
+#include "services/ServiceTables.h"
 #include "services/ads/AdsGroupController.h"
 #include "services/ads/AdsServerCopies.h"
 

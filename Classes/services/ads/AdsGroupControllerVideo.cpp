@@ -3,7 +3,7 @@
 #include "services/SDKManager.h"
 #include "services/ads/AdsGroupController.h"
 #include "services/ads/AdsGroupPlatformTool.h"
-#include "ui/widgets/VeltoLoadingBar.h"
+#include "ui/bars/VeltoLoadingBar.h"
 
 namespace {
 

@@ -64,9 +64,8 @@ void AdsGroupPlatformTool::checkToShowBackgroundPage() {
     }
     Action* show = Sequence::create(DelayTime::create(kBackgroundPageDelay),
                                     CallFunc::create([this] { showBackgroundAdsScene(); }));
-    show->setTag(kBackgroundPageActionTag);
     scene->stopActionByTag(kBackgroundPageActionTag);
-    scene->runAction(show);
+    scene->runAction(show, kBackgroundPageActionTag);
 }
 
 void AdsGroupPlatformTool::showBackgroundAdsScene() {

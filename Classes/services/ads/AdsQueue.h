@@ -114,7 +114,7 @@ private:
     std::atomic<bool> loadingRequested = false;
     std::atomic<bool> loaderRunning = false;
     std::atomic<int> cursor = 0;             // positions opened by this run
-    std::atomic<std::int64_t> roundEnd = 0;  // on the monotonic clock, in nanoseconds
+    std::atomic<std::int64_t> roundEnd = 0;  // on the monotonic clock, in milliseconds
 
     mutable std::mutex showMutex;  // guards the rest, and is never held across a call
     bool showing = false;

@@ -7,7 +7,7 @@
 namespace {
 
 constexpr float kRoundSeconds = 0.25f;
-constexpr std::int64_t kRoundNanoseconds = 250'000'000;
+constexpr std::int64_t kRoundMillis = 250;
 constexpr float kTooShortForARound = 0.15f;
 constexpr std::chrono::milliseconds kPollStep(1);
 
@@ -64,7 +64,7 @@ float AdsQueue::getLoadingProgress(int* done, int* total, int* windows) const {
 }
 
 bool AdsQueue::isLoaderAtRest() const {
-    return !loaderRunning || Clock::monotonicNanoseconds() < roundEnd;
+    return !loaderRunning || Clock::monotonicMillis() < roundEnd;
 }
 
 void AdsQueue::_openLoadingThread(bool forShow) {
@@ -158,8 +158,8 @@ bool AdsQueue::_requestWindow(LoaderRun& run, int begin, int end) {
 }
 
 void AdsQueue::_waitRound() {
-    roundEnd = Clock::monotonicNanoseconds() + kRoundNanoseconds;
-    while (loadingRequested && Clock::monotonicNanoseconds() < roundEnd) {
+    roundEnd = Clock::monotonicMillis() + kRoundMillis;
+    while (loadingRequested && Clock::monotonicMillis() < roundEnd) {
         std::this_thread::sleep_for(kPollStep);
     }
 }

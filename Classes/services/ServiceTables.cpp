@@ -1,11 +1,9 @@
-#include "services/ServiceSupport.h"
+#include "services/ServiceTables.h"
 
 #include <rapidjson/document.h>
 
 #include "core/DataCoder.h"
 #include "core/VeltoValueMap.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Scheduler.h"
 
 namespace services {
 
@@ -19,10 +17,6 @@ void forEachTableRow(const std::string& path, const RowReader& read) {
 std::string textCell(const VeltoValueMap& cell) {
     std::string text = cell.asString();
     return text == "-" ? "" : text;
-}
-
-void postToMainThread(std::function<void()> job) {
-    Director::getInstance()->getScheduler()->performFunctionInMainThread(std::move(job));
 }
 
 }  // namespace services

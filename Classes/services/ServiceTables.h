@@ -5,7 +5,7 @@
 
 class VeltoValueMap;
 
-/// What the services have in common: their tables, and the way back from Java's threads.
+/// What the services have in common: reading their tables and finding rows in them.
 namespace services {
 
 using RowReader = std::function<void(const std::string& key, const VeltoValueMap& row)>;
@@ -15,9 +15,6 @@ void forEachTableRow(const std::string& path, const RowReader& read);
 
 /// A text cell, in which "-" stands for empty.
 std::string textCell(const VeltoValueMap& cell);
-
-/// Runs `job` on the main thread, at the start of a later frame.
-void postToMainThread(std::function<void()> job);
 
 /// The value under `key`, or null.
 template <class Map>

@@ -1,0 +1,45 @@
+#include "host/HostDevice.h"
+
+#include <cstdlib>
+
+#include "engine/java/JavaMethodTable.h"
+#include "host/HostCards.h"
+#include "host/HostScript.h"
+#include "host/cards/MessageCard.h"
+#include "services/SDKManager.h"
+
+namespace {
+
+constexpr int kVersionCode = 1;
+
+/// "en_US" for the locale "en_US.UTF-8", and nothing for the C locale.
+std::string systemLanguage() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (const char* value = std::getenv(variable); value && *value) {
+            const std::string locale = value;
+            const std::string language = locale.substr(0, locale.find_first_of(".@"));
+            return language == "C" || language == "POSIX" ? "" : language;
+        }
+    }
+    return "";
+}
+
+std::string systemCountry() {
+    const std::string language = systemLanguage();
+    const size_t separator = language.find('_');
+    return separator == std::string::npos ? "" : language.substr(separator + 1);
+}
+
+}  // namespace
+
+HostDevice::HostDevice(const HostContext& context, const std::string& version) : HostService(context) {
+    const std::string device = SDKManager::kJavaClass;
+    java.define(device, "getNetworkState", [this] { return script.network.load(); });
+    java.define(device, "isAutoSyncTime", [] { return true; });
+    java.define(device, "getVersionCode", [] { return kVersionCode; });
+    java.define(device, "getVersionName", [version] { return version; });
+    java.define(device, "getSystemLanguage", &systemLanguage);
+    java.define(device, "getCountry", &systemCountry);
+    // There is no store page to rate the game on, so the player is simply thanked.
+    java.define(device, "goAppStore", [this] { cards.show<MessageCard>("host_thanks_title", "host_thanks_text"); });
+}
