@@ -1,9 +1,11 @@
 #include "host/HostAds.h"
 
+#include "engine/base/Clock.h"
 #include "engine/java/JavaMethodTable.h"
 #include "host/HostCards.h"
 #include "host/HostThread.h"
-#include "host/cards/AdCards.h"
+#include "host/cards/MessageCard.h"
+#include "host/cards/VideoCard.h"
 #include "services/PlatformBridge.h"
 #include "services/ads/AdsGroupPlatformTool.h"
 #include "services/ads/AdsTypes.h"
@@ -12,13 +14,17 @@ namespace {
 
 using Answer = HostScript::Ad;
 
+constexpr int kTips = 8;
+
 bool isVideo(int type) {
     return type == static_cast<int>(AdsType::Video);
 }
 
 }  // namespace
 
-HostAds::HostAds(const HostContext& context) : HostService(context) {
+// The clock picks the first tip, so that each start does not open with the same one.
+HostAds::HostAds(const HostContext& context)
+    : HostService(context), tipsShown(static_cast<unsigned>(Clock::wallSeconds())) {
     using Text = const std::string&;
     const std::string ads = AdsGroupPlatformTool::kJavaClass;
     java.define(ads, "isAdsReady", [this](int, int type, Text placement) { return _isReady(type, placement); });
@@ -58,10 +64,14 @@ void HostAds::_show(int type, int key, const std::string& placement) {
     if (answer != Answer::Card) {
         _reportClosed(key, isVideo(type) && answer == Answer::Watch);
     } else if (isVideo(type)) {
-        cards.show<VideoCard>(shows++, [this, key](bool watched) { _reportClosed(key, watched); });
+        cards.show<VideoCard>(_nextTip(), [this, key](bool watched) { _reportClosed(key, watched); });
     } else {
-        cards.show<PageCard>(shows++, [this, key](bool) { _reportClosed(key, false); });
+        cards.show<MessageCard>("host_page_title", _nextTip(), [this, key](bool) { _reportClosed(key, false); });
     }
+}
+
+std::string HostAds::_nextTip() {
+    return "host_tip_" + std::to_string(tipsShown++ % kTips);
 }
 
 void HostAds::_reportClosed(int key, bool rewarded) {

@@ -17,9 +17,10 @@ private:
     void _setLoaded(const std::string& placement, bool isLoaded);
     void _finishLoad(int type, const std::string& placement);
     void _show(int type, int key, const std::string& placement);
+    std::string _nextTip();
     void _reportClosed(int key, bool rewarded);
 
     std::mutex mutex;
     std::set<std::string> loaded;  // placements
-    std::atomic<int> shows = 0;    // picks each card's tip
+    std::atomic<unsigned> tipsShown;
 };

@@ -42,6 +42,7 @@ SHEETS = (
     Sheet("game_anim", "game"),
     Sheet("block_anim", "game"),
     Sheet("lang_game", "game"),
+    Sheet("host_ui", "host"),
 )
 
 PVR_VERSION_3 = 0x03525650

@@ -1,0 +1,65 @@
+// The native methods of the Java side. Each runs on its Java caller's thread, and only converts and passes on.
+
+#include "JniSupport.h"
+#include "core/DataCoder.h"
+#include "services/GameService.h"
+#include "services/PlatformBridge.h"
+#include "services/PurchaseManager.h"
+#include "services/ads/AdsGroupPlatformTool.h"
+
+namespace {
+
+std::string text(jstring string) {
+    return DataCoder::convertJavaStrToCStr(string);
+}
+
+}  // namespace
+
+extern "C" {
+
+JNIEXPORT jint Java_com_zevodezade_lib_PlatformBridge_getNativeInt(JNIEnv*, jclass, jstring name, jint arg,
+                                                                   jstring extra) {
+    return PlatformBridge::getNativeInt(text(name), arg, text(extra));
+}
+
+JNIEXPORT jboolean Java_com_zevodezade_lib_PlatformBridge_getNativeBool(JNIEnv*, jclass, jstring name, jint arg,
+                                                                        jstring extra) {
+    return PlatformBridge::getNativeBool(text(name), arg, text(extra));
+}
+
+JNIEXPORT jstring Java_com_zevodezade_lib_PlatformBridge_getNativeString(JNIEnv* env, jclass, jstring name, jint arg,
+                                                                         jstring extra) {
+    return jni::toJava(env, PlatformBridge::getNativeString(text(name), arg, text(extra)));
+}
+
+JNIEXPORT void Java_com_zevodezade_lib_PlatformBridge_callNativeVoid(JNIEnv*, jclass, jstring name, jint arg,
+                                                                     jstring extra) {
+    PlatformBridge::callNativeVoid(text(name), arg, text(extra));
+}
+
+JNIEXPORT void Java_com_zevodezade_lib_ads_AdsGroupController_initNative(JNIEnv*, jclass) {
+    AdsGroupPlatformTool::getInstance()->init();
+}
+
+JNIEXPORT void Java_com_zevodezade_lib_purchase_PurchaseManager_onPlatformPayResult(JNIEnv*, jclass, jint index,
+                                                                                    jboolean ok, jboolean secondFlag,
+                                                                                    jstring message) {
+    PurchaseManager::getInstance()->onPlatformPayResult(index, ok, secondFlag, text(message));
+}
+
+JNIEXPORT void Java_com_zevodezade_lib_purchase_PurchaseManager_responseOfPlatformNotConsumedPurchaseInfos(
+    JNIEnv*, jclass, jint code, jstring answer) {
+    PurchaseManager::getInstance()->parseResponseOfPlatformNotConsumedPurchaseInfos(code, text(answer));
+}
+
+JNIEXPORT void Java_com_zevodezade_lib_GameService_onPlatformUploadScoreFinished(JNIEnv*, jclass, jstring id,
+                                                                                 jlong score, jboolean ok) {
+    GameService::getInstance()->onPlatformUploadScoreFinished(text(id), score, ok);
+}
+
+JNIEXPORT void Java_com_zevodezade_lib_GameService_onPlatformUploadAchievementFinished(JNIEnv*, jclass, jstring id,
+                                                                                       jboolean ok) {
+    GameService::getInstance()->onPlatformUploadAchievementFinished(text(id), ok);
+}
+
+}  // extern "C"

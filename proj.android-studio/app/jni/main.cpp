@@ -1,0 +1,10 @@
+#include "JniBackend.h"
+#include "JniSupport.h"
+
+/// The native entry: Java runs it when it loads the library.
+extern "C" JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
+    jni::setVM(vm);
+    // Never destroyed, since the singletons' threads may call Java until the very end of the process.
+    JavaBackend::setCurrent(new JniBackend(jni::currentEnv()));
+    return jni::kVersion;
+}
