@@ -27,7 +27,7 @@ private:
     std::mutex mutex;
     std::condition_variable changed;
     std::deque<std::function<void()>> jobs;  // the running job stays at the front until it is done
-    void draining = false;
+    bool draining = false;
     bool stopping = false;
     std::thread thread;
 };
