@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr const char* kCountStep = "changeIntValue";
-
 int codeOf(char character) {
     return static_cast<unsigned char>(character);
 }
@@ -47,7 +45,7 @@ std::string NumberAtlas::_frameName(char character) const {
 }
 
 void NumberAtlas::setString(const std::string& newText) {
-    _setInChangeIntValue(false);
+    value.stop();
     _setString(newText);
 }
 
@@ -113,29 +111,8 @@ void NumberAtlas::setIntValue(int newValue) {
     setString(_shownValueText());
 }
 
-void NumberAtlas::setIntValueInStep(int newValue) {
-    value.target = newValue;
-    _setInChangeIntValue(true);
-}
-
 std::string NumberAtlas::_shownValueText() const {
-    std::string digits = std::to_string(value.shown);
+    std::string digits = std::to_string(value.getShown());
     if (digits.front() == '-') digits.front() = 's';
     return digits;
-}
-
-void NumberAtlas::_setInChangeIntValue(bool on) {
-    if (counting == on) return;
-    counting = on;
-    if (on) {
-        schedule([this](float) { _changeIntValue(); }, kCountStep);
-    } else {
-        unschedule(kCountStep);
-    }
-}
-
-void NumberAtlas::_changeIntValue() {
-    value.step();
-    _setString(_shownValueText());
-    if (value.hasArrived()) _setInChangeIntValue(false);
 }

@@ -29,8 +29,8 @@ public:
     virtual void setStringWithIntValue(int newValue) { setIntValue(newValue); }
     virtual void setIntValue(int newValue);
     /// Counts from the number on display to `newValue`, one step a frame.
-    virtual void setIntValueInStep(int newValue);
-    int getIntValue() const { return value.target; }
+    virtual void setIntValueInStep(int newValue) { value.countTo(newValue); }
+    int getIntValue() const { return value.getTarget(); }
     void setOneStepChangeValueSpeed(int speed) { value.setSpeed(speed); }
 
     void setTextColor(const Color3B& color);
@@ -58,15 +58,12 @@ private:
     void _setSingleNumber(Sprite* sprite, char character);
     void _layOut();
     std::string _shownValueText() const;
-    void _setInChangeIntValue(bool on);
-    void _changeIntValue();
 
     std::string text;
     std::string charMapFormat;
     std::array<RefPtr<SpriteFrame>, 10> digitFrames;
     Color3B textColor{255, 255, 255};
     float margin = 0;
-    CountingValue value;
-    bool counting = false;
+    CountingValue value{*this, [this] { _setString(_shownValueText()); }};
     WidthFit widthFit{*this, -1};
 };

@@ -2,10 +2,6 @@
 
 #include "core/LanguageManager.h"
 
-namespace {
-constexpr const char* kCountStep = "changeIntValue";
-}
-
 VeltoLabel* VeltoLabel::create() {
     return createRef<VeltoLabel>();
 }
@@ -76,8 +72,12 @@ void VeltoLabel::setFontSize(float size) {
 }
 
 void VeltoLabel::setString(const std::string& newText) {
+    value.stop();
+    _show(newText);
+}
+
+void VeltoLabel::_show(const std::string& newText) {
     Label::setString(newText);
-    _setInChangeIntValue(false);
     widthFit.refresh();
 }
 
@@ -95,34 +95,13 @@ void VeltoLabel::setIntValue(int newValue) {
     setString(_shownValueText());
 }
 
-void VeltoLabel::setIntValueInStep(int newValue) {
-    value.target = newValue;
-    _setInChangeIntValue(true);
-}
-
 void VeltoLabel::setKiloUnitEnabled(bool enabled, int threshold) {
     kiloUnit = enabled;
     kiloThreshold = threshold;
 }
 
 std::string VeltoLabel::_shownValueText() const {
-    const bool inThousands = kiloUnit && value.shown > 0 && value.shown >= kiloThreshold;
-    return inThousands ? std::to_string(value.shown / 1000) + 'k' : std::to_string(value.shown);
-}
-
-void VeltoLabel::_setInChangeIntValue(bool on) {
-    if (counting == on) return;
-    counting = on;
-    if (on) {
-        schedule([this](float) { _changeIntValue(); }, kCountStep);
-    } else {
-        unschedule(kCountStep);
-    }
-}
-
-void VeltoLabel::_changeIntValue() {
-    value.step();
-    Label::setString(_shownValueText());
-    if (value.hasArrived()) _setInChangeIntValue(false);
-    widthFit.refresh();
+    const int shown = value.getShown();
+    const bool inThousands = kiloUnit && shown > 0 && shown >= kiloThreshold;
+    return inThousands ? std::to_string(shown / 1000) + 'k' : std::to_string(shown);
 }

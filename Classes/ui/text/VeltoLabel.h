@@ -47,9 +47,9 @@ public:
 
     virtual void setIntValue(int newValue);
     /// Counts from the number on display to `newValue`, one step a frame.
-    virtual void setIntValueInStep(int newValue);
+    virtual void setIntValueInStep(int newValue) { value.countTo(newValue); }
     /// The number shown, or counted toward.
-    int getIntValue() const { return value.target; }
+    int getIntValue() const { return value.getTarget(); }
     void setOneStepChangeValueSpeed(int speed) { value.setSpeed(speed); }
     /// From the next number on, those of `threshold` and more read like "12k".
     void setKiloUnitEnabled(bool enabled, int threshold = kDefaultKiloThreshold);
@@ -68,14 +68,13 @@ private:
     void _setWithSettingInInit(const VeltoLabelSetting& newSetting);
     /// Remembers the id and gives its text.
     std::string _useTextID(const std::string& id);
+    /// Shows a text without stopping a count.
+    void _show(const std::string& newText);
     std::string _shownValueText() const;
-    void _setInChangeIntValue(bool on);
-    void _changeIntValue();
 
     VeltoLabelSetting setting;
     std::string nowStringID;
-    CountingValue value;
-    bool counting = false;
+    CountingValue value{*this, [this] { _show(_shownValueText()); }};
     bool kiloUnit = false;
     int kiloThreshold = kDefaultKiloThreshold;
     WidthFit widthFit{*this};
