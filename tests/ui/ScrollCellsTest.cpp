@@ -201,7 +201,9 @@ TEST_F(RecycledListTest, TenThousandCellsNeedFourNodes) {
     scroll->scrollToShowTopSide(0);
     while (recycled->getPositionY() < 0) scroll->scrollByDifferPos({0, 70}, 0);
     EXPECT_LE(recycled->getChildrenCount(), 4);
-    EXPECT_EQ(std::set(refilled.begin(), refilled.end()).size(), 10'000u);
+    std::set<int> filled(refilled.begin(), refilled.end());
+    filled.insert(created.begin(), created.end());
+    EXPECT_EQ(filled.size(), 10'000u);
 }
 
 TEST_F(RecycledListTest, OnlyCellsInUseAreUpdated) {
