@@ -16,6 +16,7 @@ class VeltoLabelTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        FileUtils::getInstance()->addSearchPath("res");
         label = VeltoLabel::create();
         ASSERT_NE(label, nullptr);
         scene()->addChild(label);
