@@ -1,0 +1,36 @@
+#include "game/common/Buttons.h"
+
+SpriteButton* addButton(Node* parent, const std::string& frame, Vec2 position, std::function<void()> onClick) {
+    SpriteButton* button = SpriteButton::create(frame);
+    // Without its picture, which has been logged, the button can still be pressed with the keys.
+    if (!button) button = SpriteButton::create();
+    button->setPosition(position);
+    button->setCallback(std::move(onClick));
+    parent->addChild(button);
+    return button;
+}
+
+SpriteButton* addButton(Node* parent, const std::string& frame, Vec2 position, std::function<void()> onClick,
+                        KeyTargetsPackage& keys, KeyPosition keyPosition) {
+    SpriteButton* button = addButton(parent, frame, position, std::move(onClick));
+    button->setLogicPosition(keyPosition.x, keyPosition.y);
+    keys.pushBackButton(button);
+    return button;
+}
+
+VeltoLabel* addCaption(Node* button, const std::string& textId, float size) {
+    constexpr float kMargins = 24;
+    const Size room = button->getContentSize();
+    return addText(button, textId, room.at({0.5f, 0.55f}),
+                   {.size = size, .shadow = true, .fitWidth = std::max(0.f, room.width - kMargins)});
+}
+
+void switchOff(KeyTargetsPackage& keys) {
+    keys.pauseKeyListener();
+    keys.setButtonsEnabled(false);
+}
+
+void switchOn(KeyTargetsPackage& keys) {
+    keys.resumeKeyListener();
+    keys.setButtonsEnabled(true);
+}
