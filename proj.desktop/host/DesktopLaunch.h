@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/base/Geometry.h"
+#include "engine/storage/DataFolderLock.h"
+
+class Application;
+class View;
+
+/// One run of the application on the desktop, for the game and the driver alike: it holds the data folder, starts
+/// the application, and takes everything down again when it goes.
+class DesktopLaunch {
+public:
+    static constexpr char kSizeHint[] = "--size takes a width and a height from 100 to 4096, as 640x1136";
+    static std::optional<Size> parseSize(const std::string& text);
+
+    explicit DesktopLaunch(const std::string& dataFolder);
+    ~DesktopLaunch();
+
+    /// One line on why the application cannot start here; empty when it can.
+    const std::string& getProblem() const { return problem; }
+    void start(Application& application, View* view);
+
+private:
+    DataFolderLock lock;
+    std::string problem;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+
+#include "engine/base/Geometry.h"
+#include "engine/events/Event.h"
+
+/// A command that did not hold. It ends the script.
+class ScriptError : public std::runtime_error {
+public:
+    using runtime_error::runtime_error;
+};
+
+/// Plays the application as a person would, frame by frame on the virtual clock.
+/// An error in the log fails the frame in which it appears.
+class Driver {
+public:
+    static constexpr float kFrame = 1.f / 60;
+    static constexpr float kDefaultPatience = 30;
+
+    Driver();
+    ~Driver();
+
+    void runFrame();
+    void runSeconds(float seconds);
+    /// False when `done` has not come true after `seconds`.
+    bool runUntil(const std::function<bool()>& done, float seconds = kDefaultPatience);
+    void failOnLoggedError();
+
+    void tap(Vec2 location);
+    void drag(Vec2 from, Vec2 to, float seconds);
+    void pressKey(KeyCode key);
+
+private:
+    std::mutex errorMutex;
+    std::string firstError;
+};
