@@ -1,0 +1,96 @@
+// The saved-game files, and the direction of the last shot.
+#include "core/DataCoder.h"
+#include "core/LittleEndian.h"
+#include "engine/storage/FileUtils.h"
+#include "game/model/UserInfo.h"
+#include "game/model/save/SavedGame.h"
+
+namespace {
+
+constexpr char kShotVersion = 22;
+constexpr char kStageShotKey[] = "STAGE_DIRE";
+
+std::string savePath(GameMode mode) {
+    return FileUtils::getInstance()->getWritablePath() + (mode == GameMode::Stages ? "st.dat" : "li.dat");
+}
+
+std::string shotPath() {
+    return FileUtils::getInstance()->getWritablePath() + "sh.dat";
+}
+
+bool isSaved(GameMode mode) {
+    return FileUtils::getInstance()->getStringFromFile(savePath(mode)).starts_with(SavedGame::kVersion);
+}
+
+std::string encodeDirection(Vec2 direction) {
+    std::string bytes;
+    little_endian::append(bytes, direction.x);
+    little_endian::append(bytes, direction.y);
+    return bytes;
+}
+
+bool decodeDirection(std::string_view bytes, Vec2* direction) {
+    const auto x = little_endian::take<float>(bytes);
+    const auto y = little_endian::take<float>(bytes);
+    if (!x || !y || !std::isfinite(*x) || !std::isfinite(*y)) return false;
+    *direction = {*x, *y};
+    return true;
+}
+
+}  // namespace
+
+void UserInfo::_writeSavedGame(const SavedGame& game) {
+    FileUtils::getInstance()->writeFile(savePath(game.stage ? GameMode::Stages : GameMode::Endless), game.encode());
+}
+
+std::unique_ptr<SavedGame> UserInfo::_readSavedGame(GameMode mode) const {
+    const std::optional<std::string> bytes = FileUtils::getInstance()->readFile(savePath(mode));
+    if (!bytes) return nullptr;
+    return std::make_unique<SavedGame>(
+        SavedGame::decode(*bytes, mode == GameMode::Stages, [this](int id) { return balls.contains(id); }));
+}
+
+bool UserInfo::checkLevelInfo() const {
+    return isSaved(GameMode::Endless);
+}
+
+bool UserInfo::checkStageInfo() const {
+    return isSaved(GameMode::Stages);
+}
+
+void UserInfo::deleteLevelInfo() {
+    FileUtils::getInstance()->removeFile(savePath(GameMode::Endless));
+}
+
+void UserInfo::deleateStageInfo() {
+    FileUtils::getInstance()->removeFile(savePath(GameMode::Stages));
+}
+
+void UserInfo::saveShotDirection(Vec2 direction) {
+    FileUtils::getInstance()->writeFile(shotPath(), kShotVersion + encodeDirection(direction));
+}
+
+bool UserInfo::loadShotDirection(Vec2* direction) const {
+    const std::string bytes = FileUtils::getInstance()->getStringFromFile(shotPath());
+    return bytes.starts_with(kShotVersion) && decodeDirection(std::string_view(bytes).substr(1), direction);
+}
+
+void UserInfo::deleteShotDirection() {
+    FileUtils::getInstance()->removeFile(shotPath());
+}
+
+void UserInfo::saveShotDirectionForStage(Vec2 direction) {
+    const std::string bytes = encodeDirection(direction);
+    DataCoder::getInstance()->setUserFileDefault(kStageShotKey,
+                                                 DataIO(bytes.data(), static_cast<uint32_t>(bytes.size())));
+}
+
+bool UserInfo::loadShotDirectionForStage(Vec2* direction) const {
+    DataIO bytes;
+    return DataCoder::getInstance()->getUserFileDefault(kStageShotKey, bytes) == UserFileState::Present &&
+           decodeDirection(bytes.getChars(), direction);
+}
+
+void UserInfo::deleteShotDirectionForStage() {
+    DataCoder::getInstance()->deleteUserFileDefault(kStageShotKey);
+}
