@@ -35,5 +35,5 @@ void DesktopLaunch::start(Application& application, View* view) {
     Director::getInstance()->setView(view);
     application.onLaunchFinished();
     // Daily tasks and the sign-in wait for a web time.
-    if (HttpSender::getTimeHost().empty()) GameUtils::getInstance()->useLocalTimeInsteadOfWebTime();
+    if (HttpSender::getInstance()->getTimeHost().empty()) GameUtils::getInstance()->useLocalTimeInsteadOfWebTime();
 }

@@ -23,7 +23,7 @@ int framesIn(float seconds) {
 
 }  // namespace
 
-Driver::Driver() {
+Driver::Driver(bool keepGoing) : keepGoing(keepGoing) {
     Log::setSink([this](Log::Level level, const std::string& line) {
         if (level == Log::Level::Debug) return;
         std::fprintf(stderr, "%s\n", line.c_str());
@@ -42,9 +42,14 @@ void Driver::runFrame() {
     failOnLoggedError();
 }
 
+bool Driver::hasLoggedError() {
+    const std::lock_guard lock(errorMutex);
+    return !firstError.empty();
+}
+
 void Driver::failOnLoggedError() {
     const std::lock_guard lock(errorMutex);
-    if (!firstError.empty()) throw ScriptError("an error was logged: " + firstError);
+    if (!keepGoing && !firstError.empty()) throw ScriptError("an error was logged: " + firstError);
 }
 
 void Driver::runSeconds(float seconds) {

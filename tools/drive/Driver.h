@@ -21,13 +21,15 @@ public:
     static constexpr float kFrame = 1.f / 60;
     static constexpr float kDefaultPatience = 30;
 
-    Driver();
+    /// With `keepGoing`, errors are only printed and remembered.
+    explicit Driver(bool keepGoing);
     ~Driver();
 
     void runFrame();
     void runSeconds(float seconds);
     /// False when `done` has not come true after `seconds`.
     bool runUntil(const std::function<bool()>& done, float seconds = kDefaultPatience);
+    bool hasLoggedError();
     void failOnLoggedError();
 
     void tap(Vec2 location);
@@ -35,6 +37,7 @@ public:
     void pressKey(KeyCode key);
 
 private:
+    bool keepGoing;
     std::mutex errorMutex;
     std::string firstError;
 };

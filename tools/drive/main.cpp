@@ -6,6 +6,7 @@
 
 #include "GameApplication.h"
 #include "Script.h"
+#include "WindowCatalog.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
 #include "engine/render/Renderer.h"
@@ -21,6 +22,7 @@ struct Options {
     uint32_t seed = 1;
     int64_t now = Clock::wallSeconds();
     bool noDraw = false;
+    bool keepGoing = false;
     std::string script;
 };
 
@@ -37,7 +39,7 @@ int drive(const Options& options) {
 
     Clock::useVirtualTime(options.now);
     Random::seed(options.seed);
-    Driver driver;
+    Driver driver(options.keepGoing);
     GameApplication application;
     DesktopLaunch launch(options.dataFolder);
     if (!launch.getProblem().empty()) return fail(launch.getProblem());
@@ -48,7 +50,8 @@ int drive(const Options& options) {
     Director::getInstance()->getRenderer().setDrawingEnabled(!options.noDraw);
     launch.start(application, view ? view : View::create(*size));
 
-    return runScript(driver, options.script == "-" ? std::cin : file, options.script) ? EXIT_SUCCESS : EXIT_FAILURE;
+    if (!runScript(driver, options.script == "-" ? std::cin : file, options.script)) return EXIT_FAILURE;
+    return driver.hasLoggedError() ? fail("errors were logged") : EXIT_SUCCESS;
 }
 
 }  // namespace
@@ -63,6 +66,14 @@ int main(int argc, char** argv) {
     parser.add_option("--now", options.now, "The start time, in Unix seconds")
         ->check(CLI::Range(1LL, 99'999'999'999LL));
     parser.add_flag("--no-draw", options.noDraw, "Draw nothing but screenshots");
+    parser.add_flag("--keep-going", options.keepGoing, "Fail for logged errors only at the end");
+    parser.add_flag_callback(
+        "--list-windows",
+        [] {
+            WindowEntry::list();
+            throw CLI::Success();
+        },
+        "Print the names that open takes");
     parser.add_option("script", options.script, "A file, or - for standard input")->required();
     try {
         parser.parse(argc, argv);

@@ -120,7 +120,7 @@ void UserInfo::_renewTaskRecord() {
 
 void UserInfo::countWatchedVideo() {
     ++taskRecord[TaskCounter::VideosWatched];
-    SpriteButtonRedPoint::dispatchRefreshEvent("Task");
+    SpriteButtonRedPoint::dispatchRefreshEvent("Task", nullptr);
     saveTaskRecord();
 }
 
