@@ -28,7 +28,7 @@ PROGRESS_STEP = 1
 UNUSED_COUNTER, PROGRESS_COUNTER = 5, 8
 
 TEXT_CELLS = {"skill": ("skillName", "skillDetails"), "ball": ("name", "details"), "daily_task": ("name",)}
-PICTURE_CELLS = {"daily_task": ("res",)}
+PICTURE_CELLS = {"ball": ("res", "resCri", "resShadow", "resShow", "resLight"), "chest": ("res",), "daily_task": ("res",)}
 
 
 @dataclass

@@ -37,20 +37,21 @@ def flying_shard(points, hub, ramp, spin, step):
     return at(x + (x - hub[0]) * push, y + (y - hub[1]) * push, piece, rotate=spin * apart, scale=(size, size * flip))
 
 
-def breaking(pattern, corners, *ramps, width=SIDE):
+def breaking(pattern, parts, *ramps, width=SIDE):
+    """`parts` are the convex outlines that make up the block, each of which cracks by itself."""
     rng = random.Random(pattern)
-    pieces = [(points, ramps[index % len(ramps)], rng.choice((-1, 1)) * rng.uniform(30, 110))
-              for index, points in enumerate(shards(corners, rng))]
+    pieces = [(points, middle(corners), ramps[index % len(ramps)], rng.choice((-1, 1)) * rng.uniform(30, 110))
+              for corners in parts for index, points in enumerate(shards(corners, rng))]
     for step in range(PARTING_FRAMES + TUMBLING_FRAMES):
         frame(pattern % (step + 1), width + ROOM, SIDE + ROOM,
-              *(flying_shard(points, middle(corners), ramp, spin, step) for points, ramp, spin in pieces), trim=True)
+              *(flying_shard(*piece, step) for piece in pieces), trim=True)
 
 
 for name, ramps in {"hong": [RED], "lv": [GREEN], "yin": [SILVER], "jin": [GOLD], "caise": [BLUE, RED, GOLD, GREEN]}.items():
-    breaking(f"zkxz_{name}_%d.png", rectangle_corners(), *ramps)
+    breaking(f"zkxz_{name}_%d.png", [rectangle_corners()], *ramps)
 
 for letter, name in {"a": "lowl", "b": "lowr", "c": "upl", "d": "upr"}.items():
-    breaking(f"sanjiao_{letter}_%d.png", triangle_corners(name), RED)
+    breaking(f"sanjiao_{letter}_%d.png", [triangle_corners(name)], RED)
 
-top_left, top_right, bottom_right, bottom_left = rectangle_corners(STRIP_WIDTH)
-breaking("cfxz_%d.png", [top_left, (0, -HALF), top_right, bottom_right, (0, HALF), bottom_left], RED, width=STRIP_WIDTH)
+halves = [[(x + side * (STRIP_WIDTH - SIDE) / 2, y) for x, y in rectangle_corners()] for side in (-1, 1)]
+breaking("cfxz_%d.png", halves, RED, width=STRIP_WIDTH)

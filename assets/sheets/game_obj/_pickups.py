@@ -20,8 +20,8 @@ def extra_ball(ramp=GREEN):
 
 def scatterer(ramp=VIOLET):
     fan = "".join(at(0, 13, _pointer(length), rotate=turn, scale=0.8) for turn, length in ((-42, 30), (0, 38), (42, 30)))
-    shield = polygon([(-31, -8), (-17, -25), (17, -25), (31, -8), (0, 29)], 8)
-    return solid(shield, ramp, gleam(-14, -16, 12, opacity=0.5), outline=3) + _sign(fan, ramp)
+    shell = "M-26 2Q-31-3-28-9Q-19-26 0-26T28-9Q31-3 26 2L7 22Q0 28-7 22z"
+    return solid(shell, ramp, gleam(-14, -16, 12, opacity=0.5), outline=3) + _sign(fan, ramp)
 
 
 def row_beam(ramp=BLUE):

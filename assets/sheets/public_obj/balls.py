@@ -15,6 +15,11 @@ def in_flight(name, height, *drawing):
     frame(name + ".png", SIZE, SIZE, at(0, 0, *drawing, scale=height / 100), trim=True)
 
 
+def halo(ball):
+    """Keeps a dark ball in sight against the night."""
+    return blur(7, at(0, 0, silhouette(WHITE, ball), scale=1.12, opacity=0.6))
+
+
 def flaring(ball):
     flames = flat(star(82, points=10, inner=0.7, rounding=4), radial((0.55, GOLD.light), (0.8, ORANGE.body), (1, RED.body)))
     return flames + ball + at(0, 0, silhouette(GOLD.light, ball), opacity=0.15)
@@ -24,7 +29,7 @@ def declare(row):
     name, height = row["res"].split("_")[1], row["ballHeight"]
     draw, light = DESIGNS[name], LIGHTS.get(name)
     ball = draw(FLIGHT_EDGE)
-    in_flight(row["res"], height, ball)
+    in_flight(row["res"], height, halo(ball), ball)
     in_flight(row["resCri"], height, flaring(ball))
     # The ball sets its shadow 10 down and to the left, and turns it.
     in_flight(row["resShadow"], height, at(0, 0, silhouette("#0d0724", ball), opacity=0.22, scale=0.9))
@@ -39,6 +44,5 @@ defaults = table.pop("defaults")
 for cells in table.values():
     declare(defaults | cells)
 
-boom_height = table["120"]["ballHeight"]
-in_flight("ball_bomb_01", boom_height, bomb(FLIGHT_EDGE))
-in_flight("ball_bomb_02", boom_height, bomb(FLIGHT_EDGE, RED.towards(INK, 0.25), spark=26))
+for number, ticking in enumerate((bomb(FLIGHT_EDGE), bomb(FLIGHT_EDGE, RED.towards(INK, 0.25), spark=26)), 1):
+    in_flight(f"ball_bomb_0{number}", table["120"]["ballHeight"], halo(ticking), ticking)
