@@ -140,6 +140,7 @@ class BakeTest(unittest.TestCase):
             return (ASSETS / "tables" / table).read_text().replace(old, new)
 
         balls = shipped("ball.toml", "0:-15;", "0:-2;")
+        chests = shipped("chest.toml", "isAngel = true", "isAngel = false")
         cases = [
             ("texts/ar.txt", "other = x", "missing texts: hello"),
             ("texts/ar.txt", "hello = %d", "format"),
@@ -150,8 +151,9 @@ class BakeTest(unittest.TestCase):
             ("sheets/game_ui/bad.py", "animation('Run', 'run_%d.png', [1], 0.1)", "run_1.png"),
             ("files/ads/bad.json", "{", "Expecting"),
             ("tables/role.toml", shipped("role.toml", "", ""), "no such skill"),
-            ("tables/chest.toml", shipped("chest.toml", "isAngel = true", "isAngel = false"), "[1]: isAngel"),
-            ("tables/ball.toml", re.sub(r'"ball_(name|details)_\d+"', '"hello"', re.sub(r'"ball_\w+_(normal|shadow|show|light)"', '"-"', balls)),
+            ("tables/chest.toml", shipped("chest.toml", "", ""), 'no sheet has the frame "ads_box_icon_1.png"'),
+            ("tables/chest.toml", re.sub(r'"ads_box_icon_\d+"', '"-"', chests), "[1]: isAngel"),
+            ("tables/ball.toml", re.sub(r'"ball_(name|details)_\d+"', '"hello"', re.sub(r'"ball_\w+_(normal|cri|shadow|show|light)"', '"-"', balls)),
              "[119]: a polygon is not convex"),
         ]
         for name, text, reason in cases:
