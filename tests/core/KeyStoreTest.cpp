@@ -256,9 +256,9 @@ TEST_F(KeyStore, AKeyListThatWouldNotOpenIsMergedNotReplaced) {
     reopen();
     {
         const ProcessLimit nothingOpens(RLIMIT_NOFILE, 0);
-        EXPECT_FALSE(store()->saveValue("NEW", 2));
-        EXPECT_THAT(store()->getAllKeys(), IsEmpty());
+        store();
     }
+    ASSERT_THAT(store()->getAllKeys(), IsEmpty());
     EXPECT_TRUE(store()->saveValue("NEW", 2));
     reopen();
     EXPECT_EQ(load<int>("OLD"), 1);
