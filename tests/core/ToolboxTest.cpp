@@ -3,6 +3,9 @@
 #include "CoreTest.h"
 #include "core/GameUtils.h"
 #include "engine/events/EventDispatcher.h"
+#include "ui/buttons/SpriteButton.h"
+#include "ui/keys/CustomKeyEventDispatcher.h"
+#include "ui/keys/KeyTargetsPackage.h"
 
 namespace {
 
@@ -113,6 +116,28 @@ TEST_F(Toolbox, BlockersAreSwitchesAheadOfEveryListener) {
     EXPECT_EQ(whatGetsThrough(), "");
     utils()->setGlobalTouchAndKeyEnabled(true);
     EXPECT_EQ(whatGetsThrough(), "touch key key ");
+}
+
+TEST_F(Toolbox, BlockersKeepClicksAndTheBackKeyFromAButton) {
+    SpriteButton* button = SpriteButton::create();
+    button->setContentSize(Size(100, 100));
+    button->setPosition(Vec2(300, 300));
+    button->setCallback(note("click "));
+    scene()->addChild(button);
+    scene()->addChild(CustomKeyEventDispatcher::create());
+    KeyTargetsPackage package;
+    package.setBackButtonCallbackButton(button);
+    package.showUp();
+    package.resumeKeyListener();
+
+    for (const bool enabled : {false, false, true}) {
+        utils()->setGlobalTouchAndKeyEnabled(enabled);
+        tap({310, 310});
+        runSeconds(1);
+        pressKey(KeyCode::Escape);
+        runSeconds(1);
+        EXPECT_EQ(takeTrace(), enabled ? "click click " : "");
+    }
 }
 
 TEST_F(Toolbox, GlobalAndEnumEventsReachOnlyTheirOwnListeners) {
