@@ -95,10 +95,10 @@ void Director::_runPostedFunctions() {
 
 void Director::_switchScene() {
     const RefPtr<Scene> next = std::move(nextScene);
-    auto* ended = dynamic_cast<TransitionMoveInRight*>(runningScene.get());
+    auto* ended = dynamic_cast<TransitionScene*>(runningScene.get());
     if (ended && ended->getIncomingScene() != next) leave(ended->getIncomingScene());
 
-    auto* starting = dynamic_cast<TransitionMoveInRight*>(next.get());
+    auto* starting = dynamic_cast<TransitionScene*>(next.get());
     if (starting && !ended) {
         starting->setOutgoingScene(runningScene);
     } else {
