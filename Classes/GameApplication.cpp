@@ -4,11 +4,11 @@
 #include "core/VeltoGlobalSetting.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
 #include "engine/views/WindowView.h"
 #include "game/model/AudioSetting.h"
 #include "game/model/GlobalSetting.h"
+#include "game/screens/loading/LoadingScene.h"
 #include "services/ads/AdsGroupController.h"
 #include "services/ads/AdsGroupPlatformTool.h"
 #include "services/resources/ResourcesLoader.h"
@@ -57,7 +57,7 @@ bool GameApplication::onLaunchFinished() {
     VeltoGlobalSetting::gameInit();
     applyLanguage();
     GlobalSetting::refreshResolution();
-    director->runWithScene(Scene::create());
+    director->runWithScene(LoadingScene::createScene());
     return true;
 }
 
