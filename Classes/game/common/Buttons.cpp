@@ -1,5 +1,7 @@
 #include "game/common/Buttons.h"
 
+#include "game/common/Sprites.h"
+
 SpriteButton* addButton(Node* parent, const std::string& frame, Vec2 position, std::function<void()> onClick) {
     SpriteButton* button = SpriteButton::create(frame);
     // Without its picture, which has been logged, the button can still be pressed with the keys.
@@ -23,6 +25,12 @@ VeltoLabel* addCaption(Node* button, const std::string& textId, float size) {
     const Size room = button->getContentSize();
     return addText(button, textId, room.at({0.5f, 0.55f}),
                    {.size = size, .shadow = true, .fitWidth = std::max(0.f, room.width - kMargins)});
+}
+
+VeltoLabel* addVideoCaption(Node* button, const std::string& textId, float size) {
+    addSpriteAtFraction(button, "flag_ads.png", {0.2f, 0.55f});
+    return addText(button, textId, button->getContentSize().at({0.65f, 0.55f}),
+                   {.size = size, .shadow = true, .fitWidth = 150});
 }
 
 void switchOff(KeyTargetsPackage& keys) {

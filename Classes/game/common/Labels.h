@@ -32,6 +32,15 @@ constexpr LabelStyle panelText(float size, float wrapWidth = 436) {
     return {.font = kLightFont, .size = size, .color = kPanelTextColor, .wrapWidth = wrapWidth};
 }
 
+/// The dark red caption above the price on a gold button.
+constexpr LabelStyle goldButtonText(float size) {
+    return {.size = size,
+            .color = {142, 22, 16, 255},
+            .shadow = true,
+            .shadowColor = {220, 220, 220, 255},
+            .fitWidth = 216};
+}
+
 /// The text of this id in the player's language.
 std::string localized(const std::string& textId);
 

@@ -11,26 +11,31 @@ constexpr float kPopStep = 0.1f;
 constexpr float kOvershoot = 1.1f;
 
 /// A missing frame gives an empty sprite, so that the window can still be built and closed.
-Sprite* addCentredSprite(Node* parent, const std::string& frameName) {
-    auto* sprite = Sprite::create();
-    sprite->setSpriteFrame(frameName);
-    sprite->setPosition(parent->getContentSize().centre());
-    parent->addChild(sprite);
-    return sprite;
+Sprite* spriteOf(const char* frame) {
+    Sprite* sprite = Sprite::createWithSpriteFrameName(frame);
+    return sprite ? sprite : Sprite::create();
 }
 
 }  // namespace
 
+bool PopUpWindow::_initWithBackground(Sprite* content, uint8_t dimming) {
+    if (!initWithColor(Color4B(0, 0, 0, dimming))) return false;
+    background = content;
+    background->setNormalizedPosition(Anchor::kCentre);
+    background->setScale(0);
+    addChild(background);
+    _addTouchBlocker();
+    setVisible(false);
+    return true;
+}
+
 bool PopUpWindow::_initWithPanel(const PanelStyle& style) {
-    if (!initWithColor(Color4B(0, 0, 0, 128))) return false;
-    background = addCentredSprite(this, style.backgroundFrame);
-    localBg = addCentredSprite(background, style.patternFrame);
+    if (!_initWithBackground(spriteOf(style.backgroundFrame))) return false;
+    localBg = spriteOf(style.patternFrame);
+    localBg->setNormalizedPosition(Anchor::kCentre);
+    background->addChild(localBg);
     _addTitle(style.titlePosition);
     _addCloseButton(style.closeButtonPosition);
-    _addTouchBlocker();
-
-    background->setScale(0);
-    setVisible(false);
     keyPackage.setButtonsEnabled(false);
     return true;
 }
@@ -71,16 +76,18 @@ void PopUpWindow::showUp() {
     touchBlocker->setEnabled(true);
     setVisible(true);
 
-    auto* switchButtonsOn = CallFunc::create([this] {
-        keyPackage.resumeKeyListener();
-        keyPackage.setButtonsEnabled(true);
-    });
+    auto* switchButtonsOn = CallFunc::create([this] { _onShown(); });
     background->stopAllActions();
     background->setOpacity(0);
     background->setScale(0);
     background->runAction(FadeIn::create(kPopStep));
     background->runAction(
         Sequence::create(ScaleTo::create(kPopStep, kOvershoot), ScaleTo::create(kPopStep, 1), switchButtonsOn));
+}
+
+void PopUpWindow::_onShown() {
+    keyPackage.resumeKeyListener();
+    keyPackage.setButtonsEnabled(true);
 }
 
 void PopUpWindow::hideDown() {

@@ -12,7 +12,7 @@ class Touch;
 class TouchListener;
 class VeltoLabel;
 
-/// What the two pop-up sizes share: a dimmed screen and a panel that pops in, with a title and a close button that
+/// What the pop-ups share: a dimmed screen and a panel that pops in, with a title and a close button that
 /// also answers the back key. A window's content goes on `background`.
 class PopUpWindow : public LayerColor {
 public:
@@ -40,6 +40,11 @@ protected:
 
     /// Leaves the window hidden, with its buttons off.
     bool _initWithPanel(const PanelStyle& style);
+    /// For a window that brings its own panel, without a title or a close button.
+    bool _initWithBackground(Sprite* content, uint8_t dimming = 128);
+    /// The pop-in has ended.
+    virtual void _onShown();
+    virtual void _onHidden();
     /// Gets the touches that miss the buttons while the window shows; true keeps them from what lies below.
     virtual bool onTouchBegan(Touch*, Event*) { return true; }
 
@@ -55,5 +60,4 @@ private:
     void _addTitle(Vec2 position);
     void _addCloseButton(Vec2 position);
     void _addTouchBlocker();
-    void _onHidden();
 };

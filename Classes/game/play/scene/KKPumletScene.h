@@ -593,6 +593,8 @@ private:
     // The end of a game
 
     void _gameOverToShowResult();
+    /// Takes no more input, and stores the gold and the tools.
+    void _endPlay();
 
     int _relifePrice = 0;
 };
