@@ -40,7 +40,7 @@ int play(const std::string& dataFolder, std::optional<Size> size) {
     if (const auto icon = Image::load("res/icon.png")) window->setIcon(*icon);
     Audio::getInstance()->openDevice();
 
-    launch.start(application, window);
+    launch.start(application, window, {.version = PUMLETOPIA_VERSION});
     Application::runMainLoop();
     return EXIT_SUCCESS;
 }

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/events/EventDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/View.h"
 
@@ -19,12 +20,21 @@ Application* current = nullptr;
 
 }  // namespace
 
-Application* Application::getInstance() { return current; }
+Application* Application::getInstance() {
+    return current;
+}
 
-Application::Application() { current = this; }
+Application::Application() {
+    current = this;
+}
 
 Application::~Application() {
     if (current == this) current = nullptr;
+}
+
+void Application::returnToForeground() {
+    onEnterForeground();
+    Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(kForegroundEvent);
 }
 
 void Application::runMainLoop() {

@@ -26,6 +26,11 @@ public:
     virtual void onEnterForeground() = 0;
     virtual GlContextAttributes glContextAttributes() const { return {}; }
 
+    /// The custom event that follows the application's own foreground handler, for the platform's side to hear.
+    static constexpr char kForegroundEvent[] = "Application.foreground";
+    /// Runs `onEnterForeground`, then sends `kForegroundEvent`.
+    void returnToForeground();
+
     /// Runs frames on the real clock, at the director's interval, until the director is ended.
     static void runMainLoop();
     /// Takes down the scenes and then every singleton.

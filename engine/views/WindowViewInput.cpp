@@ -126,7 +126,7 @@ void WindowView::_setInBackground(bool background) {
         _cancelTouch();
         application->onEnterBackground();
     } else {
-        application->onEnterForeground();
+        application->returnToForeground();
     }
 }
 

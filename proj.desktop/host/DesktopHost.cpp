@@ -45,7 +45,7 @@ void DesktopHost::start() {
 }
 
 void DesktopHost::onEnterForeground() {
-    if (cards.getTopCard()) {
+    if (HostCards::getTopCard()) {
         return;
     }
     thread.post([] {
@@ -61,7 +61,7 @@ void DesktopHost::settle() {
     thread.drain();
 }
 
-std::string DesktopHost::getTopCardName() const {
-    const Card* card = cards.getTopCard();
+std::string DesktopHost::getTopCardName() {
+    const Card* card = HostCards::getTopCard();
     return card ? card->getName() : "";
 }

@@ -36,7 +36,7 @@ public:
     void settle();
     HostScript& getScript() { return script; }
     /// "VideoCard", "StoreSheet" and so on; empty when no card is up.
-    std::string getTopCardName() const;
+    static std::string getTopCardName();
 
 private:
     HostScript script;

@@ -4,6 +4,7 @@
 
 #include "core/GameUtils.h"
 #include "core/HttpSender.h"
+#include "engine/events/EventDispatcher.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/FileUtils.h"
@@ -28,12 +29,19 @@ DesktopLaunch::DesktopLaunch(const std::string& dataFolder) : lock(dataFolder), 
 }
 
 DesktopLaunch::~DesktopLaunch() {
+    host.reset();
     Application::shutDown();
 }
 
-void DesktopLaunch::start(Application& application, View* view) {
+DesktopHost& DesktopLaunch::start(Application& application, View* view, const DesktopHost::Options& hostOptions) {
     Director::getInstance()->setView(view);
+    host.emplace(hostOptions);
     application.onLaunchFinished();
     // Daily tasks and the sign-in wait for a web time.
     if (HttpSender::getInstance()->getTimeHost().empty()) GameUtils::getInstance()->useLocalTimeInsteadOfWebTime();
+
+    host->start();
+    Director::getInstance()->getEventDispatcher()->addCustomListener(
+        Application::kForegroundEvent, [this](EventCustom*) { host->onEnterForeground(); });
+    return *host;
 }

@@ -5,6 +5,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/storage/DataFolderLock.h"
+#include "host/DesktopHost.h"
 
 class Application;
 class View;
@@ -21,9 +22,11 @@ public:
 
     /// One line on why the application cannot start here; empty when it can.
     const std::string& getProblem() const { return problem; }
-    void start(Application& application, View* view);
+    /// Puts the host in the Java side's place and launches the application.
+    DesktopHost& start(Application& application, View* view, const DesktopHost::Options& hostOptions);
 
 private:
     DataFolderLock lock;
     std::string problem;
+    std::optional<DesktopHost> host;
 };

@@ -28,9 +28,9 @@ void HostCards::runAfter(float seconds, std::function<void()> job) {
     _runOnMainThread([=, this] { GameUtils::delayCall(overlay, seconds, job); });
 }
 
-Card* HostCards::getTopCard() const {
-    const Node::Children& stack = overlay->getChildren();
-    return stack.empty() ? nullptr : static_cast<Card*>(stack.back().get());
+Card* HostCards::getTopCard() {
+    const Node* stack = Director::getInstance()->getOverlayNode();
+    return stack && stack->getChildrenCount() > 0 ? dynamic_cast<Card*>(stack->getChildren().back().get()) : nullptr;
 }
 
 void HostCards::_runOnMainThread(std::function<void()> job) {

@@ -29,7 +29,7 @@ public:
     void runAfter(float seconds, std::function<void()> job);
 
     /// The card that gets the input, or null.
-    Card* getTopCard() const;
+    static Card* getTopCard();
 
 private:
     void _runOnMainThread(std::function<void()> job);

@@ -75,7 +75,7 @@ const Command commands[] = {
     {"key back|enter|left|right|up|down", pressKey},
     {"clock +S", [](Driver&, const Arguments& args) { Clock::advance(args.integer(0)); }},
     {"background", [](Driver&, const Arguments&) { Application::getInstance()->onEnterBackground(); }},
-    {"foreground", [](Driver&, const Arguments&) { Application::getInstance()->onEnterForeground(); }},
+    {"foreground", [](Driver&, const Arguments&) { Application::getInstance()->returnToForeground(); }},
     {"kill", killProcess},
     {"screenshot FILE", screenshot},
     {"state", [](Driver&, const Arguments&) { fmt::print("{}\n", StateKey::stateAsJson()); }},

@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/View.h"
+#include "host/DesktopHost.h"
 
 namespace {
 
@@ -36,8 +37,16 @@ Driver::~Driver() {
     Log::setSink({});
 }
 
+void Driver::setHost(DesktopHost& launched) {
+    host = &launched;
+    host->getScript().page = HostScript::Ad::Skip;
+}
+
 void Driver::runFrame() {
+    // Before the clock moves, so that a new loader times its round from this frame; and after, for rounds that end.
+    host->settle();
     Clock::advance(kFrame);
+    host->settle();
     Director::getInstance()->runFrame(kFrame);
     failOnLoggedError();
 }

@@ -8,6 +8,8 @@
 #include "engine/base/Geometry.h"
 #include "engine/events/Event.h"
 
+class DesktopHost;
+
 /// A command that did not hold. It ends the script.
 class ScriptError : public std::runtime_error {
 public:
@@ -25,6 +27,10 @@ public:
     explicit Driver(bool keepGoing);
     ~Driver();
 
+    /// The host settles before every frame. Its page ads close at once until a script says otherwise.
+    void setHost(DesktopHost& launched);
+    DesktopHost& getHost() const { return *host; }
+
     void runFrame();
     void runSeconds(float seconds);
     /// False when `done` has not come true after `seconds`.
@@ -38,6 +44,7 @@ public:
 
 private:
     bool keepGoing;
+    DesktopHost* host = nullptr;
     std::mutex errorMutex;
     std::string firstError;
 };

@@ -48,7 +48,7 @@ int drive(const Options& options) {
     View* view = OffscreenView::create(*size, &problem);
     if (!view && !options.noDraw) return fail(problem);
     Director::getInstance()->getRenderer().setDrawingEnabled(!options.noDraw);
-    launch.start(application, view ? view : View::create(*size));
+    driver.setHost(launch.start(application, view ? view : View::create(*size), {.stepped = true}));
 
     if (!runScript(driver, options.script == "-" ? std::cin : file, options.script)) return EXIT_FAILURE;
     return driver.hasLoggedError() ? fail("errors were logged") : EXIT_SUCCESS;

@@ -1,3 +1,4 @@
+#include "GameApplication.h"
 #include "JniBackend.h"
 #include "JniSupport.h"
 
@@ -6,5 +7,6 @@ extern "C" JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
     jni::setVM(vm);
     // Never destroyed, since the singletons' threads may call Java until the very end of the process.
     JavaBackend::setCurrent(new JniBackend(jni::currentEnv()));
+    static GameApplication application;
     return jni::kVersion;
 }
