@@ -17,6 +17,7 @@ constexpr size_t kBackgroundWidth = 24;
 constexpr int kMostBalls = 1'000'000;
 constexpr int kMostOfAnything = 500'000'000;
 constexpr int kMostRows = 16;
+constexpr int kMostRevives = 5;
 
 // Each layout is given once, for writing and for reading: `fields` gets every field in file order.
 
@@ -44,17 +45,19 @@ bool isSoundBlock(const LevelBlockData& b) {
     const auto columns = static_cast<int>(GlobalSetting::GS_GRID_COUNT_IN_MAP.width);
     const int lastColumn = b.column + (b.type == BLOCK_STRIP ? 1 : 0);
     const bool inGrid = allWithin(0, columns - 1, {b.column, lastColumn}) && allWithin(0, kMostRows, {b.row});
-    const bool counted = isNumberBlockType(b.type) && allWithin(0, kMostOfAnything, {b.originalCount, b.restCount});
+    const bool counted = isNumberBlockType(b.type) && allWithin(1, kMostOfAnything, {b.originalCount, b.restCount});
     return inGrid && (counted || isItemType(b.type));
 }
 
 bool isSoundLevel(const LevelData& d, const std::function<bool(int)>& isKnownBall) {
     const auto isBackground = [](char c) { return c >= '1' && c <= '8'; };
     return d.handX >= 0 && d.handX <= GlobalSetting::GS_DESIGN_SIZE.width && isKnownBall(d.ballId) &&
-           (d.nextBallId == LevelData::kNoBall || isKnownBall(d.nextBallId)) &&
+           (d.nextBallId == LevelData::kNoBall || isKnownBall(d.nextBallId)) && !d.backgroundOrder.empty() &&
            d.backgroundOrder.size() < kBackgroundWidth && std::ranges::all_of(d.backgroundOrder, isBackground) &&
            allWithin(0, kMostBalls,
-                     {d.handBalls, d.layer, d.aimLineLength, d.ballsToAdd, d.ballsToCut, d.extraCriticalBalls}) &&
+                     {d.handBalls, d.layer, d.aimLineLength, d.ballsToAdd, d.ballsToCut, d.extraCriticalBalls,
+                      d.luckyHalfBlocks, d.luckyDoubleBlocks}) &&
+           allWithin(0, kMostRevives, {d.revivesLeft}) &&
            allWithin(0, kMostOfAnything,
                      {d.doubleGoldSecondsLeft, d.perfectClears, d.bestCombo, d.goldGained, d.mostHits});
 }
