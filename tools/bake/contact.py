@@ -4,7 +4,7 @@ from fnmatch import fnmatch
 
 from PIL import Image, ImageDraw, ImageFont
 
-from bake import fonts, pictures, sheets, skeletons, texts
+from bake import fonts, pictures, poses, sheets, skeletons, texts
 from bake.errors import SourceError
 
 PAGE_WIDTH, PAGE_HEIGHT = 1500, 1400
@@ -14,14 +14,14 @@ PAPER, FRAME_BOX = "#4b4580", "#6a63a6"
 
 
 def _groups(oven):
-    """Every picture, under the name of its sheet, its skeleton or "pictures"."""
+    """Every picture, under the name of its sheet, its skeleton or "pictures". A skeleton that moves is shown in its poses."""
     texts.load(oven)
     for sheet in sheets.SHEETS:
         for language in pictures.languages_of(oven, sheet):
             yield sheet.name, pictures.load(oven, oven.assets / "sheets" / sheet.name, language)[0]
     yield "pictures", pictures.load(oven, oven.assets / "pictures")[0]
     for skeleton in skeletons.load(oven):
-        yield skeleton.path, skeleton.parts
+        yield skeleton.path, poses.stills(skeleton) or skeleton.parts
 
 
 def _select(oven, patterns):
