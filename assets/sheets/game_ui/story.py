@@ -10,7 +10,7 @@ def cage():
     bars = "".join(line(f"M{x * 0.3}-118Q{x}-112 {x}-40V90", SILVER.body, 5, 2.5) for x in (-200, -158, -42, 0, 42, 158, 200))
     roof = solid("M-120-100Q-90-140 0-140T120-100Q0-112-120-100z", spirits.IMP, gleam(-40, -126, 40, -8), outline=4)
     rivets = "".join(at(x, 99, orb(6, GOLD, outline=2)) for x in range(-180, 181, 60))
-    floor = solid("M-170 112Q0 176 170 112z", NAVY, outline=4) + at(0, 101, slab(440, 36, spirits.IMP)) + rivets
+    floor = solid("M-170 112Q0 176 170 112z", SILVER, outline=4) + at(0, 101, slab(440, 36, spirits.IMP)) + rivets
     return chain + bars + roof + floor + at(0, 62, padlock(56))
 
 
