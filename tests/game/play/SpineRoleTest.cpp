@@ -1,0 +1,59 @@
+#include "core/VeltoGlobalSetting.h"
+#include "game/play/role/SpineRole.h"
+#include "support/PixelTest.h"
+#include "ui/media/SpineNode.h"
+
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+namespace {
+
+class SpineRoleTest : public PixelTest {
+protected:
+    void SetUp() override {
+        PixelTest::SetUp();
+        VeltoGlobalSetting::gameInit();
+    }
+
+    SpineRole* addRole(int id) {
+        SpineRole* role = SpineRole::createWithID(id, 1);
+        role->setPosition(320, 200);
+        scene()->addChild(role);
+        return role;
+    }
+};
+
+TEST_F(SpineRoleTest, EveryRoleHasAllPosesAndStandsLeftOfTheBall) {
+    const Color3B empty = colorAt(260, 230);
+    for (int id = 1; id <= 9; ++id) {
+        SCOPED_TRACE(id);
+        SpineRole* role = addRole(id);
+        EXPECT_THAT(role->getSpineNode()->getAnimList(),
+                    UnorderedElementsAre("daiji", "zhanshi", "miaozhun", "miaozhun2", "faqiu", "jieqiu", "shibai",
+                                         "daiji_zhanshi", "zhanshi_daiji", "miaozhun_miaozhun2", "miaozhun2_miaozhun",
+                                         "miaozhun_faqiu", "faqiu_miaozhun", "faqiu_jieqiu", "miaozhun_jieqiu",
+                                         "jieqiu_miaozhun", "miaozhun_shibai", "shibai_miaozhun"));
+        role->goAimLoop(false);
+        EXPECT_THAT(colorAt(260, 230), testing::Not(IsColor(empty)));
+        EXPECT_THAT(colorAt(330, 211), IsColor(empty));
+        role->removeFromParent();
+    }
+}
+
+TEST_F(SpineRoleTest, AWorriedRoleCalmsDownOnceBeforeItShoots) {
+    SpineRole* role = addRole(1);
+    const SpineNode* figure = role->getSpineNode();
+    role->goAimLoop(true);
+    EXPECT_EQ(figure->getCurrentAnimation(), "miaozhun_miaozhun2");
+    EXPECT_THAT(figure->getQueuedAnimations(), ElementsAre("miaozhun2"));
+
+    role->doAimShot();
+    EXPECT_EQ(figure->getCurrentAnimation(), "miaozhun2_miaozhun");
+    EXPECT_THAT(figure->getQueuedAnimations(), ElementsAre("miaozhun_faqiu"));
+
+    role->doAimShot();
+    EXPECT_EQ(figure->getCurrentAnimation(), "miaozhun_faqiu");
+    EXPECT_THAT(figure->getQueuedAnimations(), ElementsAre());
+}
+
+}  // namespace
