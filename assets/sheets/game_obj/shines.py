@@ -1,4 +1,7 @@
-"""The streak of light that crosses each block now and then."""
+"""The streak of light that crosses each block now and then.
+
+On the blocks' own sheet: a shine is drawn between one block and the next, and on another it would cost two draw calls.
+"""
 
 from kit import *
 from sheets.game_obj._bricks import *
