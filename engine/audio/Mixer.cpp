@@ -18,6 +18,15 @@ int toMixerVolume(float volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
 }
 
+Mix_Chunk* decode(const std::string& path) {
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    if (!file) return nullptr;
+    // Closed here, since the library leaves it open when it does not know the format.
+    Mix_Chunk* clip = Mix_LoadWAV_RW(file, SDL_FALSE);
+    SDL_RWclose(file);
+    return clip;
+}
+
 }  // namespace
 
 std::unique_ptr<Mixer> Mixer::open() {
@@ -69,7 +78,7 @@ void Mixer::setMusicVolume(float volume) {
 Mix_Chunk* Mixer::_clip(const std::string& path) {
     const auto [entry, isNew] = clips.try_emplace(path, nullptr);
     if (isNew) {
-        entry->second = Mix_LoadWAV(path.c_str());
+        entry->second = decode(path);
         if (!entry->second) Log::error("Audio: cannot play {}: {}", path, Mix_GetError());
     }
     return entry->second;
