@@ -74,3 +74,9 @@ std::vector<LoopbackServer::Request> LoopbackServer::requests() const {
     const std::scoped_lock guard(state->lock);
     return state->requests;
 }
+
+/// The server library is not built for the thread sanitizer, which therefore misses the guards of its local statics
+/// and takes their first uses for races.
+extern "C" const char* __tsan_default_suppressions() {
+    return "called_from_lib:libcpp-httplib.so\n";
+}
