@@ -22,4 +22,12 @@ void shuffle(Container& items) {
     for (int i = static_cast<int>(items.size()) - 1; i > 0; --i) std::swap(items[i], items[between(0, i)]);
 }
 
+/// `count` different items, or all of them when there are fewer, in random order.
+template <typename Container>
+Container pick(Container items, int count) {
+    shuffle(items);
+    if (count < static_cast<int>(items.size())) items.resize(count > 0 ? count : 0);
+    return items;
+}
+
 }  // namespace Random

@@ -19,6 +19,10 @@ std::vector<Node*> openWindows();
 std::string classNameOf(const Node* node);
 /// Whether the player can aim now: no window, no tutorial, nothing moving.
 bool isAiming();
+/// Whether a window or the tutorial waits for the player.
+bool isAskingPlayer();
+/// The buttons that take touches, of the top window when there is one.
+std::vector<Node*> liveButtons();
 
 /// From anywhere, by touch and keys: gets to a game that waits for an aim, declining every offer on the way.
 KKPumletScene* enterGame(Driver& driver);

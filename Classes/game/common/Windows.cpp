@@ -1,9 +1,11 @@
 #include "game/common/Windows.h"
 
 #include "editor/EditorJsonMapGroup.h"
+#include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "game/common/Buttons.h"
 #include "game/common/Labels.h"
+#include "game/common/Sprites.h"
 #include "game/model/UserInfo.h"
 #include "ui/buttons/SpriteButton.h"
 #include "ui/text/VeltoLabel.h"
@@ -42,6 +44,20 @@ Node* addLayout(Node* parent, const std::string& record) {
     }
     parent->addChild(node);
     return node;
+}
+
+void showFlag(Node* window, const std::string& frame) {
+    const Vec2 start = window->getPosition() + window->getContentSize().centre() - Vec2(0, 100);
+    Sprite* flag = addSprite(window->getParent(), frame, start, window->getLocalZOrder() + 1);
+    flag->setOpacity(0);
+    const auto rise = [](FiniteTimeAction* fade) { return Spawn::create(fade, MoveBy::create(0.3f, {0, 200})); };
+    flag->runAction(Sequence::create(rise(FadeIn::create(0.3f)), DelayTime::create(0.5f), rise(FadeOut::create(0.3f)),
+                                     RemoveSelf::create()));
+}
+
+void popInButton(SpriteButton* button) {
+    button->runAction(Sequence::create(Ease::create(Curve::BackOut, ScaleTo::create(0.3f, 1)),
+                                       CallFunc::create([button] { button->setEnabled(true); })));
 }
 
 VeltoLabel* addMessage(PopUpWindow* window, const std::string& textId, float size, float wrapWidth, float y) {

@@ -22,6 +22,11 @@ void showChildWindow(Node* opener, KeyTargetsPackage& openerKeys, BaseWindow* ch
 /// A record of the shared layouts, added to `parent`. Never null: a missing one is logged, and gives an empty node.
 Node* addLayout(Node* parent, const std::string& record);
 
+/// A banner that flies up through the middle of the screen, over `window` and whether or not that stays.
+void showFlag(Node* window, const std::string& frame);
+/// Grows a button from nothing, and then enables it.
+void popInButton(SpriteButton* button);
+
 /// The text of a window, in the middle of its panel; right-aligned in Arabic.
 VeltoLabel* addMessage(PopUpWindow* window, const std::string& textId, float size, float wrapWidth = 436,
                        float y = 267);

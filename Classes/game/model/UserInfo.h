@@ -42,6 +42,7 @@ public:
     static constexpr int kHelmetRole = 8;
     static constexpr int kGemsRole = 9;
     static constexpr int kDefaultBall = 101;
+    static constexpr int kThunderBall = 118;
 
     /// Reads the tables and the player's data again. Rows handed out before are gone, and the game mode is unloaded.
     void reloadInfos();

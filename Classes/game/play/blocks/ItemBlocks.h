@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/actions/Action.h"
 #include "game/play/objects/BaseBlock.h"
 
 /// A pickup. Balls pass through it and set it off; once touched, it goes when the next row comes.

@@ -7,19 +7,19 @@
 #include "game/common/Sprites.h"
 #include "ui/text/NumberAtlas.h"
 
-Sprite* floatUp(Node* parent, const std::string& frame, Vec2 position, int z) {
-    constexpr Vec2 kRise{0, 20};
+Sprite* floatUp(Node* parent, const std::string& frame, Vec2 position, int z, const Drift& drift) {
+    const Vec2 rise(0, drift.rise);
     Sprite* sprite = addSprite(parent, frame, position, z);
     sprite->setCascadeOpacityEnabled(true);
     sprite->setOpacity(0);
-    sprite->runAction(Sequence::create(Spawn::create(FadeIn::create(0.4f), MoveBy::create(0.4f, kRise)),
-                                       Spawn::create(FadeOut::create(0.6f), MoveBy::create(0.6f, kRise)),
-                                       RemoveSelf::create()));
+    sprite->runAction(Sequence::create(
+        Spawn::create(FadeIn::create(drift.fadeIn), MoveBy::create(drift.firstLeg, rise)),
+        Spawn::create(FadeOut::create(drift.secondLeg), MoveBy::create(drift.secondLeg, rise)), RemoveSelf::create()));
     return sprite;
 }
 
-void floatUpGold(Node* parent, int gold, Vec2 position, int z) {
-    Sprite* coin = floatUp(parent, "text_gold.png", position, z);
+void floatUpGold(Node* parent, int gold, Vec2 position, int z, const Drift& drift) {
+    Sprite* coin = floatUp(parent, "text_gold.png", position, z, drift);
     const Size size = coin->getContentSize();
     const std::string digits = std::to_string(gold);
     // In this digit set 'a' is the plus sign.

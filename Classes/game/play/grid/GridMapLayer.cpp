@@ -87,6 +87,16 @@ BaseBlock* GridMapLayer::getBlockInGrid(Vec2 cell) const {
     return found == blocks.end() ? nullptr : *found;
 }
 
+std::vector<Vec2> GridMapLayer::getEmptyCells(float firstRow, float lastRow) const {
+    std::vector<Vec2> cells;
+    for (Vec2 cell; cell.x < GlobalSetting::GS_GRID_COUNT_IN_MAP.width; ++cell.x) {
+        for (cell.y = firstRow; cell.y <= lastRow; ++cell.y) {
+            if (!getBlockInGrid(cell)) cells.push_back(cell);
+        }
+    }
+    return cells;
+}
+
 void GridMapLayer::addBlock(BaseBlock* block, Vec2 cell) {
     block->setGridLayer(this);
     block->setPositionForGrid(cell);

@@ -46,6 +46,8 @@ public:
     const std::vector<BaseBlock*>& getBlocks() const { return blocks; }
     const std::vector<NumberBlock*>& getNumberBlocks() const { return numberBlocks; }
     BaseBlock* getBlockInGrid(Vec2 cell) const;
+    /// Those from `firstRow` to `lastRow`, column by column.
+    std::vector<Vec2> getEmptyCells(float firstRow, float lastRow) const;
     /// Not inside a contact.
     void addBlock(BaseBlock* block, Vec2 cell);
     /// Destroys the block, if it is on the grid.

@@ -34,6 +34,7 @@ public:
     void disableAllArea();
     void showHand(const Rect& touchRect, Vec2 point);
     void showArrow(Node* node, Side side);
+    const Rect& getTouchArea() const { return touchArea; }
     Node* getShowNode() const { return pointer; }
     void setHideShowNode(bool hide);
 

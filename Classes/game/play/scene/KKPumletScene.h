@@ -162,6 +162,8 @@ public:
 
     // Offers: KKPumletSceneOffers.cpp
 
+    /// Whether the offer that follows the first move of a new game has yet to be made.
+    bool isOfferComing() const { return _tryPlayPending; }
     void popUpAimLineWindow();
     void popUpTryPlayWindow();
     void popUpTryBuyWindow();
@@ -183,6 +185,7 @@ public:
     void onStopEagleEye();
     void onStartThunder();
     void onStartWater();
+    void countToolUse();
     void popUpHammerTipsWindow();
     void popUpEagleTipsWindow();
     void popUpThunderTipsWindow();
@@ -212,8 +215,6 @@ public:
     void popUpGameResultWindow();
     void onStageSuccess();
     void onStageFailed();
-    void popUpStageSuccessWindow();
-    void popUpStageFailedWindow();
     void popUpChooseLevelWindow();
 
 private:
@@ -227,21 +228,31 @@ private:
 
     /// Of a window in the UI layer.
     static constexpr int kWindowZ = 10;
+    /// Of hints and banners in the UI layer.
+    static constexpr int kNoticeZ = 9;
+    /// In the scene: over the play field, under the HUD and its windows.
+    static constexpr int kGuideHolderZ = 3;
     /// Of a ball in the object layer.
     static constexpr int kBallZ = 3;
     static constexpr int kNoBall = -1;
     static constexpr int kNoMusic = -1;
     static constexpr int kRevivesInAGame = 5;
+    /// Each floor has a banner and a background of its own.
+    static constexpr int kLayersInAFloor = 50;
+    /// With so few rows left the role gets worried.
+    static constexpr int kWorryingRows = 2;
 
     // Structure and frame
 
-    void _createWorld();
+    std::unique_ptr<b2World> _createWorld();
     void _installCallbacks();
     void _removeCallbacks();
+    void _addTimeController();
     void _addObjectLayer();
     /// The four walls, in the default world.
     BaseObject* _createWalls() const;
     void _addItemBar();
+    void _addRole(int roleId, Vec2 position);
     void _addTouchListeners();
     void _extraKeyController(KeyTargetsPackage* package, CustomKeyEvent* event);
     bool _isEndless() const;
@@ -291,13 +302,18 @@ private:
     /// Starts from `_chosenStartLevel`, after the HUD has counted up to it.
     void _startAtChosenLevel();
     void _changeNumberToTargetLevelAndStartGame(float dt);
+    void _placeHand(float x);
     void _setUpEndlessGame();
     void _setUpStageGame();
     /// Sends "RefreshTasksFinish" once the day is known.
     void _refreshServerDay();
+    void _prepareAds();
+    static void _loadAds();
+    void _loadHomeSheets();
     void _slideHomeIn();
 
     bool _paused = false;       // by the player
+    bool _frozen = false;       // between `pause` and `resume`, for whatever reason
     bool _playEnabled = false;  // false under a window, and before the game starts
     int _chosenStartLevel = 0;  // 0 and 1 both mean layer 1
     int _countUpFrames = 0;
@@ -309,13 +325,13 @@ private:
 
     /// Into the file of the mode being played.
     void _saveGame();
+    void _saveItemBar() const;
+    void _startAfreshForLackOfSave();
     void _restoreBlock(const LevelBlockData& saved);
-    void _restoreRound();
     void _restoreItemBar();
     void _checkAndStartAutoShotForSavedGame();
 
-    bool _restoredFromSave = false;
-    int _savedExtraCriticalBalls = 0;
+    enum class SaveState { NotRead, Unusable, Restored } _saveState = SaveState::NotRead;
 
     // The turn
 
@@ -336,6 +352,9 @@ private:
     void _checkStageSuccess();
     void _onBallsVerticalSpeedMinCall(BaseBall* ball);
     void _updateScatterGuard(float dt);
+    /// The next volley leaves from where this ball came down.
+    void _takeNextHandFrom(const BaseBall* ball);
+    void _keepItemBarClearOfHand();
     void _countReturnBall();
     void _returnAllBalls();
 
@@ -410,8 +429,11 @@ private:
     void _prepareVolley();
     /// Gives the rows left below the lowest number block.
     int _moveGridDown();
+    /// Puts the round's first ball in the hand.
+    void _loadHand();
     void _checkToChangeBall();
     void _afterMoveDownCall();
+    void _onLayerReached();
     void _celebrateFloor();
     void _addExtraRow();
     /// The rows that the level table adds after the move to `level`.
@@ -422,6 +444,7 @@ private:
 
     int _rowsLeft = 100;
     int _extraRowsPending = 0;
+    bool _moveEndHeld = false;  // the move ended while the scene was paused
 
     // The game's records, for the result window
 
@@ -460,7 +483,6 @@ private:
     GoldTimer* _goldTimer = nullptr;
     SpriteButton* _pauseButton = nullptr;
     GamePauseUI* _pauseWindow = nullptr;
-    RefPtr<EventListener> _userInfoListener;
     int _goldHintFrames = 0;
     Sprite* _warningSprite = nullptr;
     int _warningRows = 0;
@@ -499,6 +521,9 @@ private:
     // Story and hints
 
     void _showGuide();
+    void _guideToThunder();
+    void _guideToLowestRow();
+    void _endToolGuide();
     void _openReturnAllBallsGuide();
     void _checkToShowReturnAllBallsGuide(float dt);
     void _closeReturnAllBallsGuide();
@@ -516,6 +541,13 @@ private:
     void _onBlockHitByHammerAfterAnim(NumberBlock* block);
     bool _checkEyeEffect(Vec2 position);
     bool _checkWaterEffect(Vec2 position);
+    /// Offers the shop for a tool of which none is left.
+    void _requireTool(int count);
+    bool _isBetweenTheBars(Vec2 position) const;
+    NumberBlock* _numberBlockAt(Vec2 position) const;
+    /// `onImpact` runs when the hammer comes down, if the block is still on the grid.
+    void _swingHammer(NumberBlock* block, std::function<void()> onImpact);
+    void _revealNumbers();
 
     ItemSelector* _toolSelector = nullptr;  // these two: endless games only
     SpriteButton* _toolButton = nullptr;
@@ -540,9 +572,10 @@ private:
     bool _checkChestRound();
     void _dealWithChestIcon(ChestIconButton* icon);
     void _dealWithOtherChestIcon();
+    void _movePendingChestDown();
+    void _offerChestShop(ChestIconButton* icon);
 
     ChestGhost* pendingChest = nullptr;
-    ChestLayer* _chestLayer = nullptr;
     ChestIconButton* _dealingChestIcon = nullptr;
 
     // Chest rewards that act at once: KKPumletSceneChestEffects.cpp
@@ -561,6 +594,8 @@ private:
     void _auto_CreateBlockVertical();
     void _auto_DoubleBlockHP();
     void _auto_CreateSomeDoubleBlocks();
+    /// Adds a block or a pickup that pops up in its cell after `delay`.
+    void _popUpBlock(int type, Vec2 cell, float delay);
 
     bool _superGravity = false;  // these two last until the next move
     bool _randomEject = false;
@@ -580,6 +615,9 @@ private:
     void _endRunshTime();
     void _checkChangeBoomBall();
     void _contactBoomBall(Vec2 position);
+    void _setHudButtonsEnabled(bool enabled);
+    /// The volley to come has this many balls, of which one is in the hand.
+    void _setRoundBalls(int count);
 
     KKPumletItemBarUI* _itemBar = nullptr;
     Node* _backgroundHolder = nullptr;  // under the grid, for the marks on free cells

@@ -36,7 +36,7 @@ void KKPumletScene::_checkCombo(int brokenCells) {
 void KKPumletScene::_checkToUpdateComboHit() {
     if (getLevel() < kHitComboFirstLevel) return;
     // The two share a corner of the screen.
-    if (!_hitComboUI->isShown() && !_itemBar->isShown()) {
+    if (!_hitComboUI->isShown() && !_itemBar->getShowState()) {
         _hitComboUI->goOut();
     } else {
         _hitComboUI->goBoom();

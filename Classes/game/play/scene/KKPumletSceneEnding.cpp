@@ -91,10 +91,9 @@ void KKPumletScene::relife() {
 
     const Size grid = GlobalSetting::GS_GRID_COUNT_IN_MAP;
     const float clearedRows = grid.height - kRowsKeptByRevive;
-    for (BaseBlock* block : getBlocks()) {
-        auto* number = dynamic_cast<NumberBlock*>(block);
-        const Vec2 cell = block->getGridPos();
-        if (!number || cell.y >= clearedRows) continue;
+    for (NumberBlock* number : _gridLayer->getNumberBlocks()) {
+        const Vec2 cell = number->getPositionForGrid();
+        if (cell.y >= clearedRows) continue;
         GameUtils::delayCall(number, (cell.y * grid.width + cell.x) * kReviveBreakInterval,
                              [number] { number->setRestCount(0); });
     }
@@ -151,7 +150,7 @@ void KKPumletScene::onStageSuccess() {
     banner->setScale(0);
     banner->runAction(Sequence::create(ScaleTo::create(0.2f, 1), ScaleTo::create(1, 1.05f),
                                        Spawn::create(FadeOut::create(0.15f), ScaleTo::create(0.15f, 1.5f)),
-                                       CallFunc::create([this] { popUpStageSuccessWindow(); }), RemoveSelf::create()));
+                                       CallFunc::create([this] { popUpGameResultWindow(); }), RemoveSelf::create()));
 }
 
 void KKPumletScene::onStageFailed() {
@@ -159,7 +158,7 @@ void KKPumletScene::onStageFailed() {
     pause();
     _userInfo->deleateStageInfo();
     despair(_role);
-    dropGameOverBanner(_uiLayer, _visibleSize, [this] { popUpStageFailedWindow(); });
+    dropGameOverBanner(_uiLayer, _visibleSize, [this] { popUpGameResultWindow(); });
 }
 
 void KKPumletScene::popUpChooseLevelWindow() {

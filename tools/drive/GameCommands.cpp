@@ -1,0 +1,167 @@
+// The commands and keys that play a game and look at it.
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <map>
+#include <random>
+
+#include "GameSteps.h"
+#include "Script.h"
+#include "State.h"
+#include "core/DataCoder.h"
+#include "engine/scene/Director.h"
+#include "engine/storage/FileUtils.h"
+#include "engine/storage/UserDefault.h"
+#include "game/model/UserInfo.h"
+#include "game/play/blocks/NumberBlock.h"
+#include "game/play/grid/GridMapLayer.h"
+#include "game/play/scene/KKPumletScene.h"
+
+namespace {
+
+using Listing = StateKey::Listing;
+
+constexpr float kLongestTurn = 900;  // seconds
+
+UserInfo* user() {
+    return UserInfo::getInstance();
+}
+
+/// From 0 to 1. The bots have dice of their own, so that they leave the game's numbers alone.
+float roll() {
+    static std::mt19937 dice(static_cast<uint32_t>(Director::getInstance()->getTotalFrames()));
+    return static_cast<float>(dice() % 10'000) / 10'000;
+}
+
+void shootAndWait(Driver& driver, const Arguments& args) {
+    shoot(driver, args.number(0));
+    if (!driver.runUntil([] { return isAiming() || isAskingPlayer(); }, kLongestTurn)) {
+        throw ScriptError("the turn does not end in " + StateKey::stateAsJson());
+    }
+}
+
+/// Roughly at the lowest block.
+float botAngle(const KKPumletScene* game) {
+    const auto& blocks = game->getGridLayer()->getNumberBlocks();
+    const auto lowest = std::ranges::min_element(blocks, {}, &Node::getPositionY);
+    const float straight =
+        lowest == blocks.end() ? 90 : toDegrees(((*lowest)->getPosition() - game->getHandPos()).getAngle());
+    return std::clamp(straight + 30 * roll() - 15, 11.f, 169.f);
+}
+
+void play(Driver& driver, const Arguments& args) {
+    for (int turns = args.integer(0); turns > 0; --turns) shoot(driver, botAngle(enterGame(driver)));
+    enterGame(driver);
+}
+
+void monkey(Driver& driver, const Arguments& args) {
+    constexpr KeyCode kKeys[] = {KeyCode::Escape,     KeyCode::Enter,   KeyCode::LeftArrow,
+                                 KeyCode::RightArrow, KeyCode::UpArrow, KeyCode::DownArrow};
+    const auto anywhere = [] {
+        const float x = roll();
+        return Director::getInstance()->getVisibleSize().at({x, roll()});
+    };
+    for (int inputs = args.integer(0); inputs > 0; --inputs) {
+        const float kind = roll();
+        const Vec2 point = anywhere();
+        if (kind < 0.35f) {
+            driver.tap(point);
+        } else if (kind < 0.7f) {
+            // Taps at random would seldom find the buttons.
+            const std::vector<Node*> buttons = liveButtons();
+            if (!buttons.empty())
+                tapOn(driver, buttons[static_cast<size_t>(roll() * static_cast<float>(buttons.size()))]);
+        } else if (kind < 0.85f) {
+            driver.drag(point, anywhere(), 0.2f);
+        } else {
+            driver.pressKey(kKeys[static_cast<size_t>(roll() * std::size(kKeys))]);
+        }
+        driver.runSeconds(2 * std::pow(roll(), 3.f));
+    }
+}
+
+void markTutorials(int seen) {
+    DataCoder::getInstance()->saveValue("StartPlot", seen);
+    DataCoder::getInstance()->saveValue("StartGuide", seen);
+    UserDefault::getInstance()->setBoolForKey("HAS_SHOWED_GUIDE", seen != 0);
+}
+
+void chooseRole(int id) {
+    user()->unlockRole(id);
+    user()->setRoleID(id);
+}
+
+void chooseBall(int id) {
+    user()->unlockBall(id);
+    user()->setBallID(id);
+}
+
+void setProfileValue(Driver&, const Arguments& args) {
+    args.choice<void (*)(int)>(0, {{"gold", [](int n) { user()->gainGolds(n - user()->getGolds()); }},
+                                   {"gems", [](int n) { user()->gainGemsCount(n - user()->getGemsCount()); }},
+                                   {"helmets", [](int n) { user()->gainHelmetCount(n - user()->getHelmetCount()); }},
+                                   {"hammers", [](int n) { user()->setHammerCount(n); }},
+                                   {"eyes", [](int n) { user()->setEyesCount(n); }},
+                                   {"thunders", [](int n) { user()->setThunderCount(n); }},
+                                   {"waters", [](int n) { user()->setWaterCount(n); }},
+                                   {"best_layer", [](int n) { user()->setMaxLevel(n); }},
+                                   {"aim_line", [](int n) { user()->setAimLinesLength(n); }},
+                                   {"role", chooseRole},
+                                   {"ball", chooseBall},
+                                   {"tutorials_seen", markTutorials}})(args.integer(1));
+}
+
+Value windowNames() {
+    ValueVector names;
+    for (const Node* window : openWindows()) names.emplace_back(classNameOf(window));
+    return Value(names);
+}
+
+Value topWindowName() {
+    const std::vector<Node*> windows = openWindows();
+    return Value(windows.empty() ? "none" : classNameOf(windows.back()));
+}
+
+/// 0 outside a game.
+template <auto read>
+Value ofGame() {
+    return Value(currentGame() ? int{std::invoke(read, currentGame())} : 0);
+}
+
+template <auto read>
+Value ofProfile() {
+    return Value(static_cast<int>(std::invoke(read, user())));
+}
+
+Value fileSize(const char* name) {
+    const FileUtils* files = FileUtils::getInstance();
+    return Value(static_cast<int>(files->getStringFromFile(files->getWritablePath() + name).size()));
+}
+
+const Command commands[] = {
+    {"shoot DEGREES", shootAndWait},
+    {"release DEGREES", [](Driver& driver, const Arguments& args) { shoot(driver, args.number(0)); }},
+    {"play TURNS", play},
+    {"home", [](Driver& driver, const Arguments&) { enterHome(driver); }},
+    {"monkey N", monkey},
+    {"set NAME NUMBER", setProfileValue},
+};
+
+const StateKey keys[] = {
+    {"screen", [] { return Value(screenName()); }, Listing::InState},
+    {"windows", windowNames, Listing::InState},
+    {"aiming", [] { return Value(isAiming()); }, Listing::InState},
+    {"layer", ofGame<&KKPumletScene::getLevel>, Listing::InState},
+    {"balls", ofGame<&KKPumletScene::getHandBallsCount>, Listing::InState},
+    {"gold", [] { return Value(currentGame() ? user()->getVirtualGolds() : user()->getGolds()); }, Listing::InState},
+    {"window", topWindowName},
+    {"balls_to_shoot", ofGame<&KKPumletScene::getRestBallsCount>},
+    {"aim_line", ofGame<&KKPumletScene::getCurrentLinesLength>},
+    {"stored_gold", ofProfile<&UserInfo::getGolds>},
+    {"best_layer", ofProfile<&UserInfo::getMaxLevel>},
+    {"home_page_type", ofProfile<&UserInfo::getToHomePageType>},
+    {"save_bytes", [] { return fileSize("li.dat"); }},
+    {"shot_bytes", [] { return fileSize("sh.dat"); }},
+};
+
+}  // namespace
