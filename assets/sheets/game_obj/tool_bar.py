@@ -14,3 +14,6 @@ frame("play_itembt_bg2b.png", 74, 74, orb(35, ORANGE, rays(44, GOLD.light, opaci
 for name, tool in TOOLS.items():
     frame(f"play_itembt_{name}1.png", CELL, CELL, at(0, -5, tool(60)))
     frame(f"play_itembt_{name}2.png", CELL, CELL, at(0, -5, glow(38, opacity=0.9), tool(66), rotate=-8), at(27, -28, sparkle(10)))
+
+streaks = flat(box(18, 140) + box(6, 140, x=-18), WHITE)
+sequence("texiao_daoju_guangyun_%d.png", range(9), CELL, CELL, lambda t: clip(oval(41), at(lerp(-52, 66, t), 0, streaks, rotate=30)))
