@@ -15,8 +15,9 @@ for name, window in (("public_bg01.png", STANDARD), ("public_bg02.png", LONG)):
     window.frame(name, window.place(320, height / 2, panel(564, height)), window.place(320, window.title_y - 2, plaque(340)))
 
 STANDARD.frame("public_bg_pattern_1.png", STANDARD.tray(150, 360, wallpaper(210)))
-STANDARD.frame("public_bg_pattern_2.png", STANDARD.tray(150, 360),
-               STANDARD.place(151, 257, rays(84, GOLD.body, opacity=0.7), glow(64, WHITE, 1)))
+# A prize in the spotlight, with white text beside it.
+spotlight = at(-169, -2, rays(130, GOLD.light, opacity=0.35), glow(96, GOLD.light, 1))
+STANDARD.frame("public_bg_pattern_2.png", STANDARD.place(320, 255, well(500, 210, VIOLET.shade, 18), clip(box(494, 204, 16), spotlight)))
 LONG.frame("public_bg02_pattern01.png", LONG.tray(146, 660, wallpaper(514)))
 
 # Plain trays, for windows that fill them with a list or with buttons.

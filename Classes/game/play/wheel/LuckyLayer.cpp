@@ -196,7 +196,7 @@ bool LuckyResultWindowUI::init() {
                "lucky_5");
     _resultIcon = addSprite(background, "", {151, 257.5f});
     _resultLabel = addLabel(background, "", {230, 257.5f},
-                            {.font = kLightFont, .size = 28, .color = kPanelTextColor, .anchor = Anchor::kLeft});
+                            {.font = kLightFont, .size = 28, .shadow = true, .anchor = Anchor::kLeft});
     _resultLabel->setDimensions(324, 169);
     _resultLabel->setAlignment(Label::isArabic() ? TextHAlignment::Right : TextHAlignment::Left,
                                TextVAlignment::Center);
