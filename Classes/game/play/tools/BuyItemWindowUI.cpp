@@ -77,8 +77,16 @@ void BuyItemWindowUI::_onBuy(const Product& product) {
     UserInfo* user = UserInfo::getInstance();
     KKPumletScene* game = user->getGameScene();
     if ((user->*product.count)() > kMostOfATool - kPackSize) return;
-    if (game->getVirtualGold() < product.price) return GoldPromptWindowUI::showOver(this, keyPackage, "Buy Item");
+    if (game->getVirtualGold() < product.price) return _ShowGoldPromptUI();
     game->gainGold(-product.price);
-    showFlag(this, "gmcg.png");
+    _showFlag();
     (user->*product.gain)(kPackSize);
+}
+
+void BuyItemWindowUI::_ShowGoldPromptUI() {
+    GoldPromptWindowUI::showOver(this, keyPackage, "Buy Item");
+}
+
+void BuyItemWindowUI::_showFlag() {
+    showFlag(this, "gmcg.png");
 }

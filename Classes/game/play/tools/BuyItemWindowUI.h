@@ -14,4 +14,6 @@ public:
 private:
     void _addProduct(ScrollContainer* shelf, const Product& product, int column);
     void _onBuy(const Product& product);
+    void _ShowGoldPromptUI();
+    void _showFlag();
 };
