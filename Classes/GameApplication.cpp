@@ -2,14 +2,12 @@
 
 #include "core/LanguageManager.h"
 #include "core/VeltoGlobalSetting.h"
-#include "editor/EditorUserType.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "engine/views/WindowView.h"
 #include "game/model/AudioSetting.h"
 #include "game/model/GlobalSetting.h"
-#include "game/play/chests/ChestIconButton.h"
 #include "game/screens/loading/LoadingScene.h"
 #include "services/ads/AdsGroupController.h"
 #include "services/ads/AdsGroupPlatformTool.h"
@@ -31,7 +29,6 @@ View* openDefaultView(GlContextAttributes attributes) {
 
 /// The framework cannot see the game, so it is handed what it needs of it.
 void connectFrameworkToGame() {
-    EditorUserType::registerGameType("ChestIconButton", ChestIconButton::create);
     SpriteButton::setSoundPlayer(
         [](const std::string& file) { AudioSetting::getInstance()->playEffect(file, false, false); });
     ResourcesLoader::setTrackPreloader([](int track, const std::string& file) {

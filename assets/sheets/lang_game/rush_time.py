@@ -9,6 +9,6 @@ def strip(width, ramp, words, size, fill):
 
 
 for number, (headline, comment) in ((1, ("rush_begins", "rush_hint")), (3, ("rush_ends", "rush_praise"))):
-    frame(f"ads_effect_crazy_time_0{number}.png", 540, 80, strip(540, RED, phrase(headline), 52, GOLD),
+    frame(f"ads_effect_crazy_time_0{number}.png", 540, 80, strip(540, VIOLET, phrase(headline), 52, GOLD),
           mirrored(at(222, -2, bolt(58))))
     frame(f"ads_effect_crazy_time_0{number + 1}.png", 444, 80, strip(444, BLUE, phrase(comment), 38, WHITE))

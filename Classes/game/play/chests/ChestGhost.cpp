@@ -21,6 +21,8 @@ bool ChestGhost::init() {
 
 void ChestGhost::goOut() {
     GameUtils::dispatchGlobalEvent(1, kEvent, this);
+    // The scene takes one chest in a round, and removes any other on the spot.
+    if (!getParent()) return;
     closeButton->runAction(
         Sequence::create(DelayTime::create(0.5f), Ease::create(Curve::BackOut, ScaleTo::create(0.5f, 1))));
 }
@@ -33,7 +35,9 @@ void ChestGhost::goDelete() {
 
 void ChestGhost::goBeRobed(Node* target, Vec2 targetPosition, std::function<void()> onArrive) {
     GameUtils::getInstance()->setGlobalTouchAndKeyEnabled(false);
-    closeButton->setTouchEnable(false);
+    // Were the ghost to go before the chest has flown, input would stay off.
+    stopAllActions();
+    closeButton->setEnabled(false);
     closeButton->setVisible(false);
     chestSprite->setSpriteFrame("ads_box.png");
     chestSprite->setScale(0.3f);

@@ -19,7 +19,6 @@
 namespace {
 
 constexpr char kRecord[] = "a_wd_chest";
-constexpr char kOpenedCountKey[] = "OPEN_CHEST_COUNT";
 
 // The layout's actions.
 constexpr int kOpenAction = 100;
@@ -51,8 +50,8 @@ const ChestStaticInfo* drawReward() {
     constexpr int kMostDraws = 100;
     constexpr int kNoForcedReward = 9999;
     int number = 0;
-    DataCoder::getInstance()->loadValue(kOpenedCountKey, &number);
-    DataCoder::getInstance()->saveValue(kOpenedCountKey, ++number);
+    DataCoder::getInstance()->loadValue(ChestLayer::kOpenedCountKey, &number);
+    DataCoder::getInstance()->saveValue(ChestLayer::kOpenedCountKey, ++number);
 
     const ChestStaticInfo* reward = nullptr;
     for (int draw = 0; draw < kMostDraws; ++draw) {
@@ -72,8 +71,9 @@ void dropVideoMark(Node* button) {
 }  // namespace
 
 bool ChestLayer::init() {
-    if (!BaseWindow::init()) return false;
+    if (!BaseWindow::init() || !_hasAllParts()) return false;
     shieldLayer->setFadeInOutTime(0.6f);
+    shieldLayer->setOpacityInOpacityType(190);  // there is no panel to cover the blocks
     setShowUpAndHideDownDuration(0, 0.3f);
     setRemoveWhenHideDownEnabeld(true);
     return true;
@@ -89,7 +89,16 @@ void ChestLayer::_addUIItems() {
     layout.match("icon", icon);
     layout.match("bt_open", openButton);
     layout.match("bt_close", closeButton);
+    if (!_hasAllParts()) return;
+    _setUpButtons();
+    chestNode->setVisible(false);
+}
 
+bool ChestLayer::_hasAllParts() const {
+    return chestNode && chestHolder && totem && icon && openButton && closeButton;
+}
+
+void ChestLayer::_setUpButtons() {
     openButton->setCallback([this] { _onOpenChestButton(); });
     closeButton->setCallback([this] { hideDown(); });
     for (SpriteButton* button : {openButton, closeButton}) {
@@ -97,8 +106,9 @@ void ChestLayer::_addUIItems() {
         button->setEnabled(false);
         keyPackage.pushBackButton(button);
     }
+    keyPackage.setSelectedButton(openButton);
+    keyPackage.setBackButtonCallbackButton(closeButton);
     if (user()->isMixedNoAds()) dropVideoMark(openButton);
-    chestNode->setVisible(false);
 }
 
 void ChestLayer::startWithRobChest(ChestGhost* ghost) {
@@ -123,11 +133,13 @@ void ChestLayer::_onChestArrived() {
 
 void ChestLayer::_onOpenChestButton() {
     if (user()->isMixedNoAds()) return openChest();
-    WaitingNode::playVideo(this, "Open Chest", [this] {
-        // A frame later the video's node has gone, and no longer gives the keys back in the middle of the opening.
-        GameUtils::getInstance()->setGlobalTouchEnabled(false);
-        GameUtils::delayCall(this, 0, [this] { openChest(); });
+    auto* video = createRef<WaitingNode>();
+    video->setVideoPlayFinishedCallback([this, video](bool watched) {
+        // The node gives the keys back as it goes, which must not happen in the middle of the opening.
+        if (watched) video->setGoneCallback([this] { openChest(); });
     });
+    addChild(video, WaitingNode::kZOrder);
+    video->checkVideoToShowUp("Open Chest", "", true);
 }
 
 void ChestLayer::_hideButtons() {
@@ -181,12 +193,16 @@ void ChestLayer::_bindOpeningAnimation() {
 }
 
 void ChestLayer::checkIconOccur() {
-    if (reward->type == kChestHelmet) return _onNoIconOccur();
+    reward->type == kChestHelmet ? _onNoIconOccur() : _onIconOccur();
+}
+
+void ChestLayer::_onIconOccur() {
     EditorActionSetting::runEditorActionByTag(totem, kOpenAction);
 }
 
 void ChestLayer::dealWithIcon() {
     GameUtils::getInstance()->setGlobalTouchAndKeyEnabled(true);
+    if (onHideDownCallback) onHideDownCallback();
     GameUtils::dispatchGlobalEvent(0, "DealWithChestIcon", icon);
     removeFromParent();
 }

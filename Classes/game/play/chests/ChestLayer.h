@@ -12,8 +12,13 @@ struct ChestStaticInfo;
 
 /// The chest window. The chest flies in and opens for a video; an angel or the demon then hands over the reward, which
 /// goes to the game scene with the global event "DealWithChestIcon". A helmet must first be fought for.
+/// However the window goes, its hide-down callback runs.
 class ChestLayer : public BaseWindow {
 public:
+    /// Under this key the player's opened chests are counted, across games.
+    static constexpr char kOpenedCountKey[] = "OPEN_CHEST_COUNT";
+
+    /// Null when the layout lacks one of its parts.
     static ChestLayer* create() { return createRef<ChestLayer>(); }
     bool init() override;
 
@@ -24,12 +29,15 @@ public:
 
 private:
     void _addUIItems() override;
+    bool _hasAllParts() const;
+    void _setUpButtons();
     void _onChestArrived();
     void _onOpenChestButton();
     void _hideButtons();
     void _dressTotemAsDemon();
     void _bindOpeningAnimation();
     void checkIconOccur();
+    void _onIconOccur();
     void dealWithIcon();
 
     // The fight with the demon: ChestLayerDemon.cpp

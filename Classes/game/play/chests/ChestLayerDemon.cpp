@@ -109,8 +109,11 @@ void ChestLayer::demonEscape() {
     helmetButton = addButton(totem->getParent(), "ads_box_icon_18.png", totem->getPosition(), [this] { hat_out(); });
     helmetButton->setLocalZOrder(kOverDemonZ);
     helmetButton->setToLightlyButton(true);
+    helmetButton->setScale(1.6f);
     helmetButton->setMute(true);
     helmetButton->setEnabled(false);
+    helmetButton->setCascadeOpacityEnabled(true);
+    addSpriteAtFraction(helmetButton, "ads_box_rays.png", Anchor::kCentre, -1)->setScale(0.4f);
     helmetButton->setOpacity(0);
     const auto offer = [this] {
         helmetButton->runAction(wobble());

@@ -24,7 +24,12 @@ Animation* KKPumletItemBarUI::burstAnimation() {
     return publicAnimation("BARUIBOOM", "special_boom_%d.png", 1, 12, 0.05f, true);
 }
 
+KKPumletItemBarUI::~KKPumletItemBarUI() {
+    if (m_instance == this) m_instance = nullptr;
+}
+
 bool KKPumletItemBarUI::init() {
+    m_instance = this;
     _circle = playForever(this, publicAnimation("BARUICIRCLE", "texiao_daoju_guangquan_%d.png", 0, 15), {}, 100);
     _circle->setScale(0.7f);
     _circle->setVisible(false);

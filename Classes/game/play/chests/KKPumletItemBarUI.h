@@ -17,6 +17,10 @@ public:
 
     /// The burst with which an item goes.
     static Animation* burstAnimation();
+    /// The bar that was made last, while it lives.
+    static KKPumletItemBarUI* getInstance() { return m_instance; }
+
+    ~KKPumletItemBarUI() override;
     bool init() override;
 
     /// A won icon that is a child of the bar already. When the bar is full it bursts.
@@ -54,6 +58,8 @@ private:
     void changeCircle(ChestIconButton* button);
     void upDataBarItem();
     void _burst(Vec2 position, float delay, Callback afterwards);
+
+    static inline KKPumletItemBarUI* m_instance = nullptr;
 
     std::vector<ChestIconButton*> _barButtonList;
     ChestIconButton* _selectedButton = nullptr;

@@ -70,7 +70,14 @@ void KKPumletScene::_movePendingChestDown() {
 bool KKPumletScene::_checkChestRound() {
     if (!pendingChest) return false;
     ChestLayer* window = ChestLayer::create();
+    if (!window) {
+        pendingChest->goDelete();
+        return false;
+    }
     _uiLayer->addChild(window, kChestWindowZ);
+    // The game is not stopped for a chest, but the keys are the window's.
+    _keyPackage.pauseKeyListener();
+    window->setOnHideDownCallback([this] { _keyPackage.resumeKeyListener(); });
     window->startWithRobChest(std::exchange(pendingChest, nullptr));
     return true;
 }

@@ -140,7 +140,7 @@ void KKPumletScene::_checkRushTime() {
         _rushTimeActive = true;
         _rushCountdown = kRushSeconds;
         _rushCountdownAtlas = addNumber(this, std::to_string(_rushCountdown), "ads_effect_ct_num_0%c.png",
-                                        _visibleSize.centre(), Anchor::kCentre, 9);
+                                        _visibleSize.centre(), Anchor::kCentre, kRushZ);
         _rushCountdownAtlas->runAction(
             RepeatForever::create(Sequence::create(ScaleTo::create(0.5f, 0.5f), ScaleTo::create(0.5f, 1))));
         _onShowSelectBlock();

@@ -203,9 +203,11 @@ void KKPumletScene::_afterMoveDownCallStep2() {
     _userInfo->saveVirtualItem();
     if (getLevel() % kLayersBetweenDayChecks == 0) _refreshServerDay();
     _roundReady = true;
-    _checkChestRound();
+    const bool chestRound = _checkChestRound();
     _saveGame();
     _turnGold = {};
+    // The tutorial and the chest both take over the input, so the tutorial waits for another turn.
+    if (chestRound) return;
 
     UserDefault* settings = UserDefault::getInstance();
     if (_isEndless() && (_rowsLeft == 3 || _rowsLeft == 4) && !settings->getBoolForKey(kToolGuideShownKey, false)) {

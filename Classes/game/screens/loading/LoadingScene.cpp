@@ -5,6 +5,7 @@
 #include "core/GameUtils.h"
 #include "core/LanguageManager.h"
 #include "editor/EditorJsonMapGroup.h"
+#include "editor/EditorUserType.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/Audio.h"
 #include "engine/events/EventDispatcher.h"
@@ -16,6 +17,7 @@
 #include "game/common/Sprites.h"
 #include "game/model/AudioSetting.h"
 #include "game/model/UserInfo.h"
+#include "game/play/chests/ChestIconButton.h"
 #include "game/play/scene/KKPumletScene.h"
 #include "services/EventTracker.h"
 #include "services/GameService.h"
@@ -164,6 +166,7 @@ void LoadingScene::preloadProgram() {
 }
 
 void LoadingScene::prepareInterface() {
+    EditorUserType::registerGameType("ChestIconButton", ChestIconButton::create);
     EditorJsonMapGroup* layouts = UserInfo::getInstance()->getJsonMapGroup();
     layouts->clear();
     for (int i = 0; i < kLayoutFiles; ++i) layouts->addLayer(fmt::format("zub_{}", i));
