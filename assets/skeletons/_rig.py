@@ -132,6 +132,21 @@ def _animation(seconds, motion):
     return {"bones": bones, "slots": slots}
 
 
+def portrait(costume):
+    """A still picture of the role, standing on the origin with its arms a little spread."""
+    bones = {bone["name"]: bone for bone in _bones(costume)}
+    turns = {"left_arm": 55, "left_hand": -55, "right_arm": -55, "right_hand": 55}
+    standing = _slot_values(repertoire(costume.show)["daiji"][1](0))
+
+    def on_bone(name, drawing):
+        if name == "figure":
+            return drawing
+        bone = bones[name]
+        return on_bone(bone["parent"], at(bone["x"], -bone["y"], drawing, rotate=turns.get(name, 0)))
+
+    return "".join(on_bone(bone, choices[shown]) for slot, bone, choices in _layers(costume) if (shown := standing.get(slot, slot)))
+
+
 def role(name, costume):
     layers = _layers(costume)
     motions = repertoire(costume.show)

@@ -46,9 +46,10 @@ Node* addLayout(Node* parent, const std::string& record) {
     return node;
 }
 
-void showFlag(Node* window, const std::string& frame) {
-    const Vec2 start = window->getPosition() + window->getContentSize().centre() - Vec2(0, 100);
+void showFlag(Node* window, const std::string& frame, float drop) {
+    const Vec2 start = window->getPosition() + window->getContentSize().centre() - Vec2(0, drop);
     Sprite* flag = addSprite(window->getParent(), frame, start, window->getLocalZOrder() + 1);
+    flag->setName("Flag");
     flag->setOpacity(0);
     const auto rise = [](FiniteTimeAction* fade) { return Spawn::create(fade, MoveBy::create(0.3f, {0, 200})); };
     flag->runAction(Sequence::create(rise(FadeIn::create(0.3f)), DelayTime::create(0.5f), rise(FadeOut::create(0.3f)),

@@ -22,8 +22,9 @@ void showChildWindow(Node* opener, KeyTargetsPackage& openerKeys, BaseWindow* ch
 /// A record of the shared layouts, added to `parent`. Never null: a missing one is logged, and gives an empty node.
 Node* addLayout(Node* parent, const std::string& record);
 
-/// A banner that flies up through the middle of the screen, over `window` and whether or not that stays.
-void showFlag(Node* window, const std::string& frame);
+/// A banner that flies up through the middle of the screen, over `window` and whether or not that stays. It starts
+/// `drop` below the middle.
+void showFlag(Node* window, const std::string& frame, float drop = 100);
 /// Grows a button from nothing, and then enables it.
 void popInButton(SpriteButton* button);
 

@@ -9,6 +9,7 @@
 #include "game/play/chests/KKPumletItemBarUI.h"
 #include "game/play/grid/GridMapLayer.h"
 #include "game/play/scene/KKPumletScene.h"
+#include "game/screens/shops/ShopWindows.h"
 
 namespace {
 
@@ -20,6 +21,22 @@ struct IconHandOver {
     Node* target = nullptr;
     ChestIconButton* icon = nullptr;
 };
+
+/// Null for a reward that is not an offer.
+BaseWindow* createShopFor(ChestType type) {
+    switch (type) {
+        case kChestThunderBallShop:
+            return createRef<ThunderBallShopWindow>();
+        case kChestForeverLineShop:
+            return createRef<ForeverLineWindow>();
+        case kChestGoldShop:
+            return createRef<GoldShopWindow>();
+        case kChestNoAdsShop:
+            return createRef<NoAdsShopWindow>();
+        default:
+            return nullptr;
+    }
+}
 
 ChestIconButton* addIconInTheMiddle(Node* layer, int type) {
     const auto& rewards = UserInfo::getInstance()->getChestStaticInfos();
@@ -94,7 +111,10 @@ void KKPumletScene::_offerChestShop(ChestIconButton* icon) {
     GameUtils::changeNodeParent(icon, _uiLayer, true, false);
     icon->setLocalZOrder(kShopZ);
     _roundReady = false;
-    _chestIconBoom(icon, [this] { _roundReady = true; });
+    _chestIconBoom(icon, [this, type = icon->getChestType()] {
+        _roundReady = true;
+        if (BaseWindow* shop = createShopFor(type)) showChildWindow(_uiLayer, _keyPackage, shop, kShopZ);
+    });
 }
 
 void KKPumletScene::_dealWithOtherChestIcon() {

@@ -9,6 +9,7 @@
 #include "game/play/tools/ItemSelectorCell.h"
 #include "game/screens/gold/AimLineWindowUI.h"
 #include "game/screens/gold/GoldMultiWindowUI.h"
+#include "game/screens/shops/TryPlayWindowUI.h"
 
 void KKPumletScene::popUpTryPlayWindow() {
     if (std::exchange(_tryPlayPending, false)) popUpAimLineWindow();
@@ -43,7 +44,14 @@ void KKPumletScene::popUpGoldMultiWindow() {
 }
 
 void KKPumletScene::popUpTryBuyWindow() {
-    popUpGameResultWindow();
+    const bool roleOnLoan = _tryType == kTryRole && _userInfo->findRole(_tryId) && !_userInfo->checkRoleUnlock(_tryId);
+    const bool ballOnLoan = _tryType == kTryBall && _userInfo->findBall(_tryId) && !_userInfo->checkBallUnlock(_tryId);
+    if (!roleOnLoan && !ballOnLoan) return popUpGameResultWindow();
+
+    auto* window = createRef<TryPlayWindowUI>();
+    _uiLayer->addChild(window);
+    window->setOnHiddenCallback([this] { popUpGameResultWindow(); });
+    window->showUpForBuy(_tryType, _tryId);
 }
 
 void KKPumletScene::_tryPlay(int type, int id) {

@@ -3,16 +3,19 @@
 #include <fmt/core.h>
 
 #include "engine/actions/Actions.h"
+#include "engine/base/Random.h"
 #include "game/common/Buttons.h"
 #include "game/common/Labels.h"
 #include "game/common/Sound.h"
 #include "game/common/Sprites.h"
+#include "game/common/Windows.h"
 #include "game/model/UserInfo.h"
 #include "game/play/feedback/TinyResultStars.h"
 #include "game/play/scene/KKPumletScene.h"
 #include "game/play/windows/PageAd.h"
 #include "game/screens/gold/ExtraShopEntry.h"
 #include "game/screens/promo/AdsNativeWindow.h"
+#include "game/screens/shops/ShopWindows.h"
 #include "services/GameService.h"
 #include "ui/buttons/SpriteButton.h"
 #include "ui/text/NumberAtlas.h"
@@ -32,6 +35,29 @@ void popInWithFanfare(Node* node, float delay, int fanfare, std::function<void()
     node->runAction(Sequence::create(DelayTime::create(delay),
                                      CallFunc::create([fanfare] { playSound(fmt::format("se_lianji{}", fanfare)); }),
                                      popIn(), CallFunc::create(std::move(afterwards))));
+}
+
+constexpr int kShopZ = 20;
+
+/// A product that is advertised under the window.
+struct Offer {
+    const char* name;  // in the names of its picture and its texts
+    BaseWindow* (*createShop)();
+};
+
+template <typename Shop>
+Offer offerOf(const char* name) {
+    return {name, []() -> BaseWindow* { return createRef<Shop>(); }};
+}
+
+/// One of those that the player can still use.
+Offer drawOffer() {
+    const UserInfo* user = UserInfo::getInstance();
+    std::vector<Offer> offers{offerOf<GoldShopWindow>("gold")};
+    if (!user->isMixedNoAds()) offers.push_back(offerOf<NoAdsShopWindow>("noads"));
+    if (!user->checkBallUnlock(UserInfo::kThunderBall)) offers.push_back(offerOf<ThunderBallShopWindow>("thunder"));
+    if (!user->isForeverDoubleLine()) offers.push_back(offerOf<ForeverLineWindow>("aimline"));
+    return offers[Random::between(0, static_cast<int>(offers.size()) - 1)];
 }
 
 }  // namespace
@@ -141,7 +167,15 @@ SpriteButton* GameNewResultUI::_popInButton(const char* frame, const char* textI
 }
 
 void GameNewResultUI::_checkToShowExtraShopEntry() {
-    background->addChild(ExtraShopEntry::create());
+    const Offer offer = drawOffer();
+    ExtraShopEntry* entry = ExtraShopEntry::create();
+    background->addChild(entry);
+    entry->setTo(fmt::format("extra_shop_{}.png", offer.name), fmt::format("ex_shop_{}_1", offer.name),
+                 fmt::format("ex_shop_{}_2", offer.name), [this, offer] {
+                     // The keys are off while the window comes or goes.
+                     if (!keyPackage.isPausedKeyListener())
+                         showChildWindow(this, keyPackage, offer.createShop(), kShopZ);
+                 });
 }
 
 void GameNewResultUI::_onComfirm() {

@@ -158,6 +158,7 @@ void LoadingScene::preloadProgram() {
     // A stage game that is resumed keeps its mode, or the endless game's save would be read in its place.
     if (!resuming) user->setGameMode(GameMode::Endless);
     GameService::getInstance()->uploadScore("Layers", user->getMaxLevel());
+    GlobalSetting::initPurchaseStaticCallback();
     PurchaseManager::getInstance()->restoreUserCannotConsumedGoodsByInfoStaticCallback({});
     prepareInterface();
     getEventDispatcher()->addCustomListener("RefreshTasksFinish",
