@@ -1,5 +1,3 @@
-#include "game/screens/roles/RoleUI.h"
-
 #include "core/GameUtils.h"
 #include "engine/base/Clock.h"
 #include "game/GameTest.h"
@@ -10,7 +8,9 @@
 #include "game/screens/lists/ItemList.h"
 #include "game/screens/roles/BallDetail.h"
 #include "game/screens/roles/RoleDetail.h"
+#include "game/screens/roles/RoleUI.h"
 #include "game/screens/roles/TimeUnlock.h"
+#include "game/screens/shops/RescueShops.h"
 #include "ui/buttons/SpriteButton.h"
 #include "ui/keys/CustomKeyEventDispatcher.h"
 #include "ui/text/VeltoLabel.h"
@@ -28,6 +28,7 @@ protected:
         for (const std::string& sheet : sheetsOf(SheetSet::Home)) GameUtils::addPVRToTextureCache(sheet);
         if (ui) ui->removeFromParent();
         ui = RoleUI::create();
+        ui->addChild(CustomKeyEventDispatcher::create());
         scene()->addChild(ui);
         runFrames(2);
         ui->showUp();
@@ -68,7 +69,6 @@ TEST_F(RoleUITest, OpensOnThePlayersChoiceAndListsNothingSecret) {
     EXPECT_EQ(ui->balls.size(), 19u);
     EXPECT_TRUE(std::ranges::is_sorted(ui->balls, {}, &BallInfo::price));
 
-    scene()->addChild(CustomKeyEventDispatcher::create());
     pressKey(KeyCode::Escape);
     runSeconds(0.5f);
     EXPECT_FALSE(ui->isVisible());
@@ -86,7 +86,7 @@ TEST_F(RoleUITest, AFlingEndsCentredOnARoleWithTheRightFigures) {
         for (TableViewCell* tableCell : ui->roleList->getUsedCells()) {
             const RoleCell* cell = find<RoleCell>(tableCell);
             if (!cell) continue;
- EXPECT_EQ(find<SpineRole>(tableCell), ui->figures[ui->roles.at(tableCell->getIdx() - 1)->id].get());
+            EXPECT_EQ(find<SpineRole>(tableCell), ui->figures[ui->roles.at(tableCell->getIdx() - 1)->id].get());
         }
     }
     EXPECT_EQ(user()->getRoleID(), UserInfo::kDefaultRole);
@@ -135,6 +135,24 @@ TEST_F(RoleUITest, ARoleIsRevealedStepByStepAndRescuedWithoutSpending) {
         press(ui->roleDetail);
         EXPECT_TRUE(user()->checkRoleUnlock(each.role));
         EXPECT_EQ((user()->*each.count)(), each.rescueAt);
+    }
+}
+
+TEST_F(RoleUITest, ARescueThatIsShortOpensItsShopAndBackClosesOnlyThat) {
+    user()->gainHelmetCount(4);
+    user()->gainGemsCount(98);
+    open();
+    for (const int role : {UserInfo::kHelmetRole, UserInfo::kGemsRole}) {
+        showRole(role);
+        press(ui->roleDetail);
+        runSeconds(1);
+        EXPECT_EQ(find<HelmetShopWindow>() != nullptr, role == UserInfo::kHelmetRole);
+        EXPECT_EQ(find<GemShopWindow>() != nullptr, role == UserInfo::kGemsRole);
+        pressKey(KeyCode::Escape);
+        runSeconds(2);
+        EXPECT_EQ(find<RescueShop>(), nullptr);
+        EXPECT_TRUE(ui->isVisible());
+        EXPECT_FALSE(user()->checkRoleUnlock(role));
     }
 }
 

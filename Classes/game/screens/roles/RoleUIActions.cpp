@@ -11,12 +11,14 @@
 #include "game/screens/roles/BallDetail.h"
 #include "game/screens/roles/RoleDetail.h"
 #include "game/screens/roles/RoleUI.h"
+#include "game/screens/shops/RescueShops.h"
 #include "services/EventTracker.h"
 
 namespace {
 
 constexpr int kRoleShopType = 2;
 constexpr int kBallShopType = 3;
+constexpr int kShopZ = 10;
 
 UserInfo* user() {
     return UserInfo::getInstance();
@@ -100,10 +102,12 @@ void RoleUI::showFlag(bool isRole) {
 
 void RoleUI::rescueRoleWithHelmet(RoleInfo* role) {
     if (user()->getHelmetCount() >= GlobalSetting::GS_HELMET_COUNT_EXCHANGE) return _rescue(*role);
+    showChildWindow(this, keyPackage, createRef<HelmetShopWindow>(), kShopZ);
 }
 
 void RoleUI::rescueRoleWithGems(RoleInfo* role) {
     if (user()->getGemsCount() >= GlobalSetting::GS_GEMS_COUNT_EXCHANGE) return _rescue(*role);
+    showChildWindow(this, keyPackage, createRef<GemShopWindow>(), kShopZ);
 }
 
 void RoleUI::_rescue(const RoleInfo& role) {
