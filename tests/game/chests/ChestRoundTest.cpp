@@ -28,6 +28,14 @@ protected:
     }
 
     ChestLayer* window() const { return find<ChestLayer>(); }
+
+    bool anyWindowIsShown() const {
+        return std::ranges::any_of(game->_uiLayer->getChildren(), [](Node* child) {
+            const auto* shown = dynamic_cast<BaseWindow*>(child);
+            return shown && shown->getWindowState() == BaseWindow::WindowState::Shown;
+        });
+    }
+
     void breakChestAt(int column, int row) { grid()->removeBlock(place(BLOCK_CHEST, column, row)); }
 
     void moveRows() {
@@ -68,10 +76,12 @@ TEST_F(ChestRoundTest, EveryRewardEndsWithInputOn) {
         EXPECT_EQ(window() != nullptr, id == kChestHelmet);
         runSeconds(2);
         // The demon and the shops wait for the player.
-        if (id == kChestHelmet || (id >= kChestThunderBallShop && id <= kChestNoAdsShop)) {
+        const bool waits = id == kChestHelmet || (id >= kChestThunderBallShop && id <= kChestNoAdsShop);
+        ASSERT_EQ(anyWindowIsShown(), waits);
+        if (waits) {
             pressKey(KeyCode::Escape);
             runSeconds(2);
-            if (game->isGamePaused()) pressKey(KeyCode::Escape);
+            ASSERT_FALSE(anyWindowIsShown());
         }
         ASSERT_NO_FATAL_FAILURE(expectPlayGoesOn());
     }
