@@ -25,6 +25,7 @@ void GameTest::_prepareProgram() {
     for (const SheetSet set : {SheetSet::Public, SheetSet::Game}) {
         for (const std::string& sheet : sheetsOf(set)) GameUtils::addPVRToTextureCache(sheet);
     }
+    GlobalSetting::initPurchaseStaticCallback();
     LoadingScene::prepareInterface();
     user()->loadGameMode();
     KKPumletScene::m_isPreloadAnim = false;
