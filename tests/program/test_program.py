@@ -16,7 +16,7 @@ PATIENCE = 240  # seconds; an instrumented build on a busy machine draws a few f
 DESIGN_WIDTH, DESIGN_HEIGHT = 640, 1136
 
 # In design pixels, y up.
-START_BUTTON = (320, 200)
+START_BUTTON = (320, 230)
 FREE_AIM_LINE_BUTTON = (450, 440)
 HAND_HEIGHT = 121
 

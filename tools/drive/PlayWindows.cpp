@@ -42,7 +42,6 @@ const WindowEntry windows[] = {
          game->popUpChooseLevelWindow();
      }},
     {"GoHomeWindowUI", [](Driver& driver) { showOverGame<GoHomeWindowUI>(driver); }},
-    {"ExitWindowUI", [](Driver& driver) { showOverGame<ExitWindowUI>(driver); }},
     {"GoldPromptWindowUI", [](Driver& driver) { showOverGame<GoldPromptWindowUI>(driver); }},
     {"GoldGiftUI", [](Driver& driver) { GoldGiftUI::showGoldGift(enterGame(driver), 150); }},
     {"WaitingBarUI", [](Driver& driver) { showOverGame<WaitingBarUI>(driver, false)->setPercent(60); }},

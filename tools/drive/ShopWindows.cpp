@@ -9,8 +9,6 @@
 #include "game/common/Sheets.h"
 #include "game/model/UserInfo.h"
 #include "game/play/scene/KKPumletScene.h"
-#include "game/screens/daily/ComboLoginUI.h"
-#include "game/screens/daily/DailyTaskWindowUI.h"
 #include "game/screens/shops/RescueShops.h"
 #include "game/screens/shops/TryPlayWindowUI.h"
 
@@ -47,8 +45,6 @@ const WindowEntry windows[] = {
     {"ForeverLineWindow", openInGame<ForeverLineWindow>},
     {"HelmetShopWindow", openWithHomeSheets<HelmetShopWindow>},
     {"GemShopWindow", openWithHomeSheets<GemShopWindow>},
-    {"DailyTaskWindowUI", openWithHomeSheets<DailyTaskWindowUI>},
-    {"ComboLoginUI", openWithHomeSheets<ComboLoginUI>},
     {"TryPlayWindowUI",
      [](Driver& driver) { addTo<TryPlayWindowUI>(enterGame(driver))->showUpForBuy(TryPlayWindowUI::kRole, 7); }},
 };

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int kFadeTag = 911;
 constexpr int kFadeOutPercentPerStep = 2;
 constexpr float kFadeOutStepSeconds = 0.01f;
 constexpr int kFadeInSteps = 70;

@@ -27,6 +27,8 @@ public:
     void resumeMusic();
     void stopMusic();
     void preloadMusic(const std::string& file, PreloadCallback done = nullptr);
+    /// Of the actions of `fadeOutInMusic`.
+    static constexpr int kFadeTag = 911;
     /// Fades the music out, starts `file` and raises the volume to 0.7, by actions on `node`.
     void fadeOutInMusic(Node* node, const std::string& file, bool loop);
 

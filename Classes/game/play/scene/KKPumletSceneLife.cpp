@@ -18,6 +18,7 @@
 #include "game/play/grid/GridMapLayer.h"
 #include "game/play/scene/KKPumletScene.h"
 #include "game/play/windows/GamePauseUI.h"
+#include "game/screens/home/HomeScene.h"
 #include "services/EventTracker.h"
 #include "services/GameService.h"
 #include "services/ads/AdsGroupController.h"
@@ -236,8 +237,14 @@ void KKPumletScene::_loadHomeSheets() {
 }
 
 void KKPumletScene::_slideHomeIn() {
+    HomeScene* home = HomeScene::create(true);
+    home->setIgnoreAnchorPointForPosition(false);
+    home->setAnchorPoint(Anchor::kCentre);
+    home->setPosition(_visibleSize.centre() - Vec2(home->getContentSize().width, 0));
+    getParent()->addChild(home, 1);
     // It waits beyond the left edge, which is about to come into view.
     _hitComboUI->setVisible(false);
+    home->setGameLayerAndGoHome(this);
 }
 
 void KKPumletScene::onExit() {

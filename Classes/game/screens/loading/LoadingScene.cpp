@@ -19,6 +19,7 @@
 #include "game/model/UserInfo.h"
 #include "game/play/chests/ChestIconButton.h"
 #include "game/play/scene/KKPumletScene.h"
+#include "game/screens/home/HomeScene.h"
 #include "services/EventTracker.h"
 #include "services/GameService.h"
 #include "services/PurchaseManager.h"
@@ -141,7 +142,7 @@ void LoadingScene::preloadTexture() {
     resuming = _wasGameCutShort();
     ResourcesLoader* loader = ResourcesLoader::create();
     queueSheets(loader, SheetSet::Public);
-    queueSheets(loader, SheetSet::Game);
+    queueSheets(loader, resuming ? SheetSet::Game : SheetSet::Home);
     loaders->pushBackLoader(loader);
 }
 
@@ -200,14 +201,7 @@ void LoadingScene::_showOpenAdThenStart() {
 
 void LoadingScene::startGame(float) {
     EventTracker::getInstance();
-    if (resuming) {
-        nextScene = KKPumletScene::createScene();
-    } else {
-        nextScene = Scene::create();
-        KKPumletScene* game = KKPumletScene::create();
-        nextScene->addChild(game);
-        game->startNewGame();
-    }
+    nextScene = resuming ? KKPumletScene::createScene() : HomeScene::createScene();
     AudioSetting::getInstance()->setMusicVolume(0);
     AudioSetting::getInstance()->setEffectsVolume(0);
     scheduleOnce([this](float) { _enterNextScene(); }, 0.7f, "DelayEnterGame");
