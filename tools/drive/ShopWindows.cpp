@@ -1,14 +1,13 @@
-// The shops and the daily windows, and what scripts can ask about their goods.
+// The shops, and what scripts can ask about their goods.
 #include "game/screens/shops/ShopWindows.h"
 
 #include "Driver.h"
 #include "GameSteps.h"
 #include "State.h"
 #include "WindowCatalog.h"
-#include "core/GameUtils.h"
-#include "game/common/Sheets.h"
 #include "game/model/UserInfo.h"
 #include "game/play/scene/KKPumletScene.h"
+#include "game/screens/home/HomeScene.h"
 #include "game/screens/shops/RescueShops.h"
 #include "game/screens/shops/TryPlayWindowUI.h"
 
@@ -33,9 +32,8 @@ void openInGame(Driver& driver) {
 }
 
 template <typename Window>
-void openWithHomeSheets(Driver& driver) {
-    for (const std::string& sheet : sheetsOf(SheetSet::Home)) GameUtils::addPVRToTextureCache(sheet);
-    openInGame<Window>(driver);
+void openAtHome(Driver& driver) {
+    addTo<Window>(enterHome(driver))->showUp();
 }
 
 const WindowEntry windows[] = {
@@ -43,8 +41,8 @@ const WindowEntry windows[] = {
     {"NoAdsShopWindow", openInGame<NoAdsShopWindow>},
     {"ThunderBallShopWindow", openInGame<ThunderBallShopWindow>},
     {"ForeverLineWindow", openInGame<ForeverLineWindow>},
-    {"HelmetShopWindow", openWithHomeSheets<HelmetShopWindow>},
-    {"GemShopWindow", openWithHomeSheets<GemShopWindow>},
+    {"HelmetShopWindow", openAtHome<HelmetShopWindow>},
+    {"GemShopWindow", openAtHome<GemShopWindow>},
     {"TryPlayWindowUI",
      [](Driver& driver) { addTo<TryPlayWindowUI>(enterGame(driver))->showUpForBuy(TryPlayWindowUI::kRole, 7); }},
 };
