@@ -24,7 +24,7 @@ const ParticlePreset kPresets[] = {
      .offset = {0, 60},
      .config = {.blend = Blend::kAdditive,
                 .life = {3, 0.25f},
-                .sourcePosition = {{}, {190, 12}},
+                .sourcePosition = {{}, {40, 20}},
                 .angle = {90, 10},
                 .startSize = {54, 10},
                 .endSize = {kSameAsStart},
