@@ -117,14 +117,23 @@ TEST_F(VeltoLabelTest, ASettingSwitchesEffectsOnAndOff) {
     EXPECT_EQ(label->getDimensions(), Size());
 }
 
-TEST_F(VeltoLabelTest, PlainLabelsAreWhiteAndAMissingFontGivesNone) {
+TEST_F(VeltoLabelTest, PlainLabelsAreWhite) {
     VeltoLabel::getDefaultSetting()->textColor = Colors::kRed;
     EXPECT_EQ(VeltoLabel::create()->getTextColor(), Color4B(Colors::kWhite));
     VeltoLabel::getDefaultSetting()->init();
 
     EXPECT_EQ(VeltoLabel::createWithNoTTF()->getLabelSetting()->fontName, "");
-    EXPECT_EQ(VeltoLabel::create({.fontName = "missing.ttf"}), nullptr);
-    EXPECT_THAT(takeErrors(), SizeIs(1));
+}
+
+TEST_F(VeltoLabelTest, AMissingFontIsReportedAndTheSystemFontStandsIn) {
+    const VeltoLabelSetting setting{.fontName = "missing.ttf", .fontSize = 40};
+    label->setWithSetting(setting);
+    for (VeltoLabel* each : {label, VeltoLabel::create(setting)}) {
+        ASSERT_NE(each, nullptr);
+        EXPECT_EQ(each->getTTFConfig().fontFilePath, "");
+        EXPECT_EQ(each->getTTFConfig().fontSize, 40);
+    }
+    EXPECT_THAT(takeErrors(), SizeIs(2));
 }
 
 class NumberAtlasTest : public EngineTest {

@@ -29,6 +29,20 @@ void addPopUpFrames() {
         addPlainFrame(name, 60, 60);
 }
 
+using MissingFontsTest = EngineTest;
+
+TEST_F(MissingFontsTest, PopUpsAndToastsStillShow) {
+    addPopUpFrames();
+    auto* popUp = createRef<BaseWindowUI>();
+    scene()->addChild(popUp);
+    popUp->showUp();
+    NativeToast::showToast("Payment failed.", kWhite);
+    runSeconds(0.3f);
+    EXPECT_TRUE(popUp->isVisible());
+    EXPECT_NE(scene()->getChildByTag(NativeToastMap::kTag), nullptr);
+    EXPECT_THAT(takeErrors(), testing::SizeIs(2));
+}
+
 /// A screen with keys, and a button that windows should cover.
 class WindowTest : public EngineTest {
 protected:

@@ -2,6 +2,15 @@
 
 #include "core/LanguageManager.h"
 
+namespace {
+
+/// Every window is built of labels, so a font that cannot be loaded costs only the look. The font cache reports it.
+void useFontOrSystemFont(Label& label, const VeltoLabelSetting& setting) {
+    if (!label.setTTFConfig({setting.fontName, setting.fontSize})) label.setTTFConfig({"", setting.fontSize});
+}
+
+}  // namespace
+
 VeltoLabel* VeltoLabel::create() {
     return createRef<VeltoLabel>();
 }
@@ -22,7 +31,8 @@ bool VeltoLabel::init() {
 }
 
 bool VeltoLabel::init(const VeltoLabelSetting& newSetting) {
-    if (!initWithTTF({newSetting.fontName, newSetting.fontSize})) return false;
+    if (!Node::init()) return false;
+    useFontOrSystemFont(*this, newSetting);
     _setWithSettingInInit(newSetting);
     return true;
 }
@@ -34,7 +44,7 @@ bool VeltoLabel::initWithNoTTF() {
 }
 
 void VeltoLabel::setWithSetting(const VeltoLabelSetting& newSetting) {
-    setTTFConfig({newSetting.fontName, newSetting.fontSize});
+    useFontOrSystemFont(*this, newSetting);
     _setWithSettingInInit(newSetting);
 }
 

@@ -13,7 +13,7 @@
 /// number, and can shrink to fit a width.
 class VeltoLabel : public Label {
 public:
-    /// In the default setting, but always white. The factories give null when the font cannot be loaded.
+    /// In the default setting, but always white. The system font stands in for one that cannot be loaded.
     static VeltoLabel* create();
     static VeltoLabel* create(const VeltoLabelSetting& setting);
     /// In the system font.
