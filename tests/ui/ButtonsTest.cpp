@@ -100,6 +100,15 @@ TEST_F(ButtonTest, AClickMayRemoveItsWindow) {
     expectOtherButtonsWork();
 }
 
+TEST_F(ButtonTest, TheStartOfAKeyPressMayRemoveItsWindow) {
+    runFrames();  // from here on, only the scene holds the window
+    button->setCallbackTouchBegan([this] { window->removeFromParent(); });
+    button->activeButton(0.15f);
+    runSeconds(0.3f);
+    EXPECT_EQ(clicks, 0);
+    expectOtherButtonsWork();
+}
+
 TEST_F(ButtonTest, NoPressKeepsTheLockOnceTouchIsOff) {
     const std::pair<const char*, std::function<void()>> cases[] = {
         {"removed while pressed",

@@ -177,6 +177,8 @@ bool SpriteButton::_isClippedAway(const Touch* touch) const {
 
 void SpriteButton::activeButton(float delay) {
     if (!touchEnabledByUser) return;
+    // The touch-began callback may remove the button, and unlike a touch, a key press does not hold it.
+    const RefPtr<SpriteButton> keepAlive(this);
     if (delay == 0) return _run(onClick);
 
     if (!onTouchBegan(nullptr, nullptr) || !pressing) return;
