@@ -157,6 +157,8 @@ const StateKey keys[] = {
     {"window", topWindowName},
     {"balls_to_shoot", ofGame<&KKPumletScene::getRestBallsCount>},
     {"aim_line", ofGame<&KKPumletScene::getCurrentLinesLength>},
+    {"role", ofProfile<&UserInfo::getRoleID>},
+    {"ball", ofProfile<&UserInfo::getBallID>},
     {"stored_gold", ofProfile<&UserInfo::getGolds>},
     {"best_layer", ofProfile<&UserInfo::getMaxLevel>},
     {"home_page_type", ofProfile<&UserInfo::getToHomePageType>},

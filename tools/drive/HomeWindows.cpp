@@ -13,6 +13,7 @@ void openByHome(Driver& driver) {
 
 const WindowEntry windows[] = {
     {"HomeScene", [](Driver& driver) { enterHome(driver); }},
+    {"RoleUI", openByHome<&HomeScene::showRoles>},
     {"ComboLoginUI", openByHome<&HomeScene::showComboLogin>},
     {"DailyTaskWindowUI", openByHome<&HomeScene::showTask>},
     {"ExitWindowUI", openByHome<&HomeScene::exitGame>},

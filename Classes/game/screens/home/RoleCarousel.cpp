@@ -89,7 +89,7 @@ bool HomeRoleSelectCell::init() {
     return true;
 }
 
-void HomeRoleSelectCell::setRoleID(int id) {
+void HomeRoleSelectCell::setID(int id) {
     roleId = id;
     roleButton->setRoleID(id);
 }
@@ -121,11 +121,11 @@ void RoleCarousel::_addMissingCells() {
     int index = 0;
     for (const auto& [id, role] : user->getRolesInfo()) {
         if (!user->checkRoleUnlock(id)) continue;
-        if (!_cellAt(index) || _cellAt(index)->getRoleID() != id) {
+        if (!_cellAt(index) || _cellAt(index)->getID() != id) {
             auto* cell = createRef<HomeRoleSelectCell>();
-            cell->getRoleButton()->putIntoScrollContainer(this, nullptr, {8, 8});
-            cell->getRoleButton()->setCallback(onRoleClick);
-            cell->setRoleID(id);
+            cell->getButton()->putIntoScrollContainer(this, nullptr, {8, 8});
+            cell->getButton()->setCallback(onRoleClick);
+            cell->setID(id);
             row->insertCell(index, cell);
         }
         ++index;
@@ -137,7 +137,7 @@ void RoleCarousel::refresh() {
     _addMissingCells();
     const auto& cells = row->getCells();
     const auto own = std::ranges::find(
-        cells, roleId, [](ScrollContainerCell* cell) { return static_cast<HomeRoleSelectCell*>(cell)->getRoleID(); });
+        cells, roleId, [](ScrollContainerCell* cell) { return static_cast<HomeRoleSelectCell*>(cell)->getID(); });
     if (own == cells.end()) return;
 
     // Cells change their widths on the way to the middle, which moves the row under them again.
@@ -159,7 +159,7 @@ void RoleCarousel::_shapeCells() {
         cell->getScaleNode()->setScale(scale);
         cell->setContentSize({kCell.width * scale, kCell.height});
         const int fade = static_cast<int>(std::abs(cell->getOffsetFromSpecAreaToThisCell().x)) * 3 / 2;
-        cell->getRoleButton()->setOpacity(static_cast<uint8_t>(std::clamp(600 - fade, 0, 255)));
+        cell->getButton()->setOpacity(static_cast<uint8_t>(std::clamp(600 - fade, 0, 255)));
     }
     // Not the container's own setter, which would pin the row inside the limits of an empty one.
     row->setContentSize({0, kCell.height});
@@ -172,9 +172,9 @@ void RoleCarousel::_onChange() {
     for (int i = 0; i < row->getCellsCount(); ++i) {
         HomeRoleSelectCell* cell = _cellAt(i);
         const bool selected = cell == row->getSelectedCell();
-        cell->getRoleButton()->setShow(selected);
-        if (cell->getRoleButton()->isEnabled() != selected) cell->getRoleButton()->setEnabled(selected);
+        cell->getButton()->setShow(selected);
+        if (cell->getButton()->isEnabled() != selected) cell->getButton()->setEnabled(selected);
         cell->setLocalZOrder(selected ? 1 : 0);
-        if (selected) UserInfo::getInstance()->setRoleID(cell->getRoleID());
+        if (selected) UserInfo::getInstance()->setRoleID(cell->getID());
     }
 }

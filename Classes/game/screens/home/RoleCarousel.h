@@ -32,10 +32,10 @@ public:
 
     bool init() override;
 
-    void setRoleID(int id);
-    int getRoleID() const { return roleId; }
+    void setID(int id);
+    int getID() const { return roleId; }
     Node* getScaleNode() const { return scaleNode; }
-    SpriteButtonSpineRole* getRoleButton() const { return roleButton; }
+    SpriteButtonSpineRole* getButton() const { return roleButton; }
 
 private:
     Node* scaleNode = nullptr;
