@@ -1,4 +1,5 @@
 #include "core/VeltoGlobalSetting.h"
+#include "engine/scene/Scheduler.h"
 #include "game/play/role/SpineRole.h"
 #include "support/PixelTest.h"
 #include "ui/media/SpineNode.h"
@@ -38,6 +39,24 @@ TEST_F(SpineRoleTest, EveryRoleHasAllPosesAndStandsLeftOfTheBall) {
         EXPECT_THAT(colorAt(330, 211), IsColor(empty));
         role->removeFromParent();
     }
+}
+
+TEST_F(SpineRoleTest, AQueuedLoopPlaysOnceAndTheLastOneForEverEvenUnderANewParent) {
+    const RefPtr<SpineRole> role = addRole(1);
+    role->doShowWait();
+    role->goWaitLoop();
+    role->addAnimation(0, "daiji_zhanshi", false, 0);
+    role->goShowLoop();
+    role->removeFromParent();
+    scene()->addChild(role);
+
+    std::vector<std::string> played;
+    for (int frame = 0; frame < 900; ++frame) {
+        const std::string now = role->getSpineNode()->getCurrentAnimation();
+        if (played.empty() || played.back() != now) played.push_back(now);
+        role->getScheduler()->update(kFrame);
+    }
+    EXPECT_THAT(played, ElementsAre("zhanshi_daiji", "daiji", "daiji_zhanshi", "zhanshi"));
 }
 
 TEST_F(SpineRoleTest, AWorriedRoleCalmsDownOnceBeforeItShoots) {
