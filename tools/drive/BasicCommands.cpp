@@ -2,6 +2,7 @@
 #include <fmt/core.h>
 
 #include <cstdlib>
+#include <map>
 
 #include "Script.h"
 #include "State.h"
@@ -32,6 +33,14 @@ bool holds(const std::string& key, const std::string& wanted) {
 void waitFor(Driver& driver, const Arguments& args, float seconds) {
     if (driver.runUntil([&] { return holds(args.text(0), args.text(1)); }, seconds)) return;
     throw ScriptError(fmt::format("it is '{}', in {}", StateKey::read(args.text(0)), StateKey::stateAsJson()));
+}
+
+/// The first call for a key notes its value; the later ones allow it to have grown by the margin.
+void holdSteady(Driver&, const Arguments& args) {
+    static std::map<std::string, int> firstValues;
+    const int value = Value(StateKey::read(args.text(0))).asInt();
+    const int first = firstValues.try_emplace(args.text(0), value).first->second;
+    if (value > first + args.integer(1)) throw ScriptError(fmt::format("it has grown from {} to {}", first, value));
 }
 
 void pressKey(Driver& driver, const Arguments& args) {
@@ -68,6 +77,7 @@ const Command commands[] = {
     {"until KEY VALUE [S]",
      [](Driver& driver, const Arguments& args) { waitFor(driver, args, args.number(2, Driver::kDefaultPatience)); }},
     {"expect KEY VALUE", [](Driver& driver, const Arguments& args) { waitFor(driver, args, 0); }},
+    {"steady KEY MARGIN", holdSteady},
     {"tap X Y", [](Driver& driver, const Arguments& args) { driver.tap(args.point(0)); }},
     {"drag X1 Y1 X2 Y2 [S]",
      [](Driver& driver, const Arguments& args) { driver.drag(args.point(0), args.point(2), args.number(4, 0.3f)); }},

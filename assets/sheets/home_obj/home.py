@@ -22,7 +22,7 @@ frame("home_button_icon_rw.png", 76, 76, clipboard(70))
 frame("home_button_icon_jb.png", 76, 76, at(0, -3, coin_pile(70)))
 frame("home_button_xx.png", 32, 32, sparkle(14, GOLD.light))
 sequence("home_buttontx_%d.png", range(8), 140, 140,
-         lambda t: line(oval(lerp(57, 66, t)), GOLD.light, 5, opacity=pulse(t)) + at(40, -42, orb(lerp(11, 14, pulse(t)), RED)))
+         lambda t: line(arc(lerp(57, 66, t), -118, 118), GOLD.light, 5, opacity=pulse(t)) + at(40, -42, orb(lerp(11, 14, pulse(t)), RED)))
 
 frame("home_button_ball_bg1.png", 104, 104, at(0, -5, flat(oval(42), radial("#e4f5ff", "#b5e0ff"), opacity=0.8)),
       flat(oval(6, x=-42, y=38), WHITE, opacity=0.8))
