@@ -167,6 +167,65 @@ TEST_F(UserInfoTest, TheReturnGuideShowsTwiceForEachLateRole) {
     }
 }
 
+TEST_F(UserInfoTest, AchievementsFollowTheStoredProfileAndANewBallChecksOnlyThoseOfBalls) {
+    const auto earned = [] {
+        std::set<std::string> names;
+        for (const auto& [name, achievement] : GameService::getInstance()->getAllAchievementsInfos()) {
+            if (achievement.unlocked) names.insert(name);
+        }
+        return names;
+    };
+    user().setGolds(2500);
+    user().getVirtualGolds() = 5000;
+    user().setMaxLevel(99);
+    user().unlockBall(103);
+    EXPECT_THAT(earned(), ElementsAre("a_basketball_player"));
+    user().unlockRole(8);
+    EXPECT_THAT(earned(), ElementsAre("a_basketball_player", "a_brick_climber", "a_moneybags", "a_save_porter"));
+
+    user().setGolds(100000);
+    user().setMaxLevel(2000);
+    user().unlockAllGoldBalls();
+    user().unlockAllRole();
+    EXPECT_EQ(earned().size(), 19u) << "every name is one that the game service knows";
+}
+
+TEST_F(UserInfoTest, AStagePaysMostTheFirstTimeItIsWon) {
+    const struct { int stage, firstTime, again; } cases[] = {{1, 153, 34}, {10, 189, 42}};
+    for (const auto& c : cases) {
+        user().setIsFistChallange(true);
+        EXPECT_EQ(user().rewardStageGold(c.stage), c.firstTime);
+        user().setIsFistChallange(false);
+        EXPECT_EQ(user().rewardStageGold(c.stage), c.again);
+    }
+}
+
+TEST_F(UserInfoTest, TheLimitedGiftComesTheDayAfterTheValueGiftAndLastsADay) {
+    user().breakShowValueGift();
+    user().startValueGiftDay();
+    EXPECT_FALSE(user().isLimitedGiftButtonCanShow());
+    Clock::advance(kDay);
+    EXPECT_TRUE(user().isLimitedGiftButtonCanShow());
+    user().startLimitedGiftTime();
+    Clock::advance(kDay - 10);
+    EXPECT_EQ(user().getRestTimeOfLimitedGift(), 10);
+    EXPECT_TRUE(user().isLimitedGiftButtonCanShow());
+    Clock::advance(20);
+    EXPECT_FALSE(user().isLimitedGiftButtonCanShow());
+}
+
+TEST_F(UserInfoTest, TheValueGiftLeavesOutTheSignInPrizesAndTheSword) {
+    user().breakBuyValueGift();
+    for (const auto& [id, ball] : user().getBallsInfo()) {
+        EXPECT_EQ(user().checkBallUnlock(id), ball.getMethod != GetMethod::SignIn && id != 119) << id;
+    }
+    for (const auto& [id, role] : user().getRolesInfo()) {
+        EXPECT_EQ(user().checkRoleUnlock(id), role.getMethod != GetMethod::SignIn) << id;
+    }
+    EXPECT_EQ(user().getGolds(), 10200);
+    EXPECT_TRUE(user().hasBuyValueGift() && user().isForeverDoubleLine() && user().isNoAds());
+}
+
 TEST_F(UserInfoTest, OnlyAWholeFiniteShotDirectionIsLoaded) {
     const std::string path = FileUtils::getInstance()->getWritablePath() + "sh.dat";
     Vec2 direction;

@@ -178,6 +178,25 @@ TEST_F(LifeTest, AGameOverUnderThePauseWindowWaitsForThePlayer) {
     EXPECT_NE(find<GameReviveUI>(), nullptr);
 }
 
+TEST_F(LifeTest, LeavingInAVolleyKeepsTheSaveAndDropsWhatTheTurnGained) {
+    startGame(20);
+    shoot(70);
+    runSeconds(1);
+    game->gainGold(50);
+    user()->virtualGainHammerCount(-1);
+    game->pauseGame();
+    game->goHome();
+    ASSERT_TRUE(waitFor([] { return !user()->getGameScene(); }));
+    runSeconds(1);
+
+    EXPECT_NE(user()->getHomeScene(), nullptr);
+    EXPECT_EQ(user()->getToHomePageType(), HomePageType::FromPause);
+    EXPECT_EQ(saved().level.layer, 20);
+    EXPECT_EQ(read("sh.dat").size(), 9u);
+    EXPECT_EQ(user()->getGolds(), 200);
+    EXPECT_EQ(user()->getHammerCount(), 1);
+}
+
 TEST_F(LifeTest, ARetryLeavesTheNextGameItsWorldAndItsCallbacks) {
     startGame();
     game->retryGame();
