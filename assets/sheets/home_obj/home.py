@@ -30,7 +30,7 @@ frame("home_button_ball_bg2.png", 104, 104, at(0, -5, glass(42)))
 
 frame("bt_rank.png", 76, 76, button(76, 76, BLUE, trophy(46)))
 frame("bt_achi.png", 76, 76, button(76, 76, BLUE, gold_star(46)))
-frame("home_gold_back.png", 208, 64, at(10, 0, flat(box(180, 46, 23), NAVY.shade, opacity=0.7)), at(-72, 0, coin(56)))
+frame("home_gold_back.png", 208, 64, at(10, 0, flat(box(180, 46, 23), NAVY.shade)), at(-72, 0, coin(56)))
 
 for number, ramp in enumerate((RED, GOLD, TEAL, VIOLET), start=1):
     frame(f"h_inner_ads_icon_{number}.png", 124, 84, slab(116, 76, ramp, radius=24), at(-12, -3, video(52)))
