@@ -104,7 +104,8 @@ bool HomeScene::init(bool comingFromGame) {
 
 void HomeScene::onEnterTransitionDidFinish() {
     Layer::onEnterTransitionDidFinish();
-    getEventDispatcher()->addListener(CustomListener::create("RRL", [this](EventCustom*) { refreshRoleButton(); }), this);
+    getEventDispatcher()->addListener(CustomListener::create("RRL", [this](EventCustom*) { refreshRoleButton(); }),
+                                      this);
 }
 
 void HomeScene::onExit() {
@@ -179,8 +180,9 @@ void HomeScene::_place(SpriteButton* button, Vec2 position, std::function<void()
 }
 
 BubbleButton* HomeScene::_addBubble(const std::string& name, Vec2 position, std::function<void()> onClick) {
-    BubbleButton* bubble = BubbleButton::create("home_button_bg1.png", "home_button_bg2.png",
-                                                "home_button_icon_" + name + ".png", "home_button_txt_" + name + ".png");
+    BubbleButton* bubble =
+        BubbleButton::create("home_button_bg1.png", "home_button_bg2.png", "home_button_icon_" + name + ".png",
+                             "home_button_txt_" + name + ".png");
     _place(bubble, position, std::move(onClick));
     return bubble;
 }
@@ -301,6 +303,8 @@ void HomeScene::hideButtons() {
         node->runAction(FadeOut::create(kPopSeconds), kFadeTag);
     }
     carousel->setEnabled(false);
+    // A row that rolled on would change the role behind the back of a player who has already chosen.
+    carousel->stopAllMove();
     if (innerAdsButton) {
         innerAdsButton->stopAllActions();
         innerAdsButton->runAction(FadeOut::create(kPopSeconds));
