@@ -39,7 +39,7 @@ protected:
     int roleInTheMiddle(float tolerance) const {
         for (ScrollContainerCell* cell : home->carousel->row->getCells()) {
             if (std::abs(cell->getOffsetFromSpecAreaToThisCell().x) <= tolerance) {
-                return static_cast<HomeRoleSelectCell*>(cell)->getRoleID();
+                return static_cast<HomeRoleSelectCell*>(cell)->getID();
             }
         }
         return 0;
