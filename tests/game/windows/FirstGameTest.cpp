@@ -1,5 +1,6 @@
 #include "core/DataCoder.h"
 #include "engine/storage/UserDefault.h"
+#include "game/play/blocks/NumberBlock.h"
 #include "game/play/guide/GameNoviceGuide.h"
 #include "game/screens/gold/AimLineWindowUI.h"
 #include "game/windows/WindowTest.h"
@@ -41,11 +42,12 @@ TEST_F(FirstGameTest, TheStoryAndTheHintComeOnce) {
     EXPECT_TRUE(game->isGamePaused());
 }
 
-TEST_F(FirstGameTest, BackPausesAgainAfterTheToolTutorial) {
+TEST_F(FirstGameTest, TheToolTutorialFiresAFreeThunderAndBackThenPausesAgain) {
     startGame();
     UserDefault::getInstance()->setBoolForKey("HAS_SHOWED_GUIDE", false);
     clearGrid();
-    place(BLOCK_SQUARE, 0, 5, 99);
+    const RefPtr target(static_cast<NumberBlock*>(place(BLOCK_SQUARE, 0, 5, 99)));
+    const int thunders = user()->getThunderCount();
     shoot(90);
     ASSERT_TRUE(waitFor([this] { return find<GameNoviceGuide>(); }));
     back();
@@ -58,8 +60,27 @@ TEST_F(FirstGameTest, BackPausesAgainAfterTheToolTutorial) {
         runSeconds(2);
     }
     EXPECT_EQ(game->_guide, nullptr);
+    EXPECT_LT(target->getRestCount(), 99);
+    EXPECT_EQ(user()->getThunderCount(), thunders);
     back();
     EXPECT_TRUE(game->isGamePaused());
+}
+
+TEST_F(FirstGameTest, TheRecallHintStaysForALongVolleyAndIsBriefOnceItWasFollowed) {
+    user()->setRoleID(UserInfo::kGemsRole);
+    startGame();
+    for (const bool stays : {true, false}) {
+        ASSERT_TRUE(waitForAim());
+        clearGrid();
+        setBalls(1);
+        shoot(10);
+        ASSERT_TRUE(waitFor([this] { return game->_returnAllBallsGuide != nullptr; }, 6));
+        runSeconds(1.6f);
+        ASSERT_FALSE(game->_flyingBalls.empty());
+        EXPECT_EQ(game->_returnAllBallsGuide != nullptr, stays);
+        drag({320, 900}, {320, 500}, 1);
+        EXPECT_EQ(game->_returnAllBallsGuide, nullptr);
+    }
 }
 
 }  // namespace
