@@ -53,6 +53,8 @@ public:
     /// Blocks the screen until the time is known, and then opens the window of the home function.
     void sendRequestOfConnection();
     void removeAllFlags();
+    /// Switches the keys and buttons off for a gift window, which this edition does not have.
+    void showGift();
 
     void setHomeFunction(HomeFunction function) { homeFunction = function; }
     RoleUI* getRoleUI() const { return roleUI; }

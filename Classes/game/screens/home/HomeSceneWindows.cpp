@@ -149,6 +149,10 @@ void HomeScene::popUpExitWindow() {
     showChildWindow(this, keyPackage, ExitWindowUI::create(), kWindowZ);
 }
 
+void HomeScene::showGift() {
+    switchOff(keyPackage);
+}
+
 void HomeScene::removeAllFlags() {
     while (Node* flag = getChildByName("Flag")) flag->removeFromParent();
 }
