@@ -124,6 +124,25 @@ TEST(ChooseLevelTest, DeeperLayersCostMoreEach) {
     }
 }
 
+TEST_F(EndingTest, AFingerThatRestsOnThePauseButtonOpensNothingOverAnOffer) {
+    setGold(5000);
+    startGame();
+    const Vec2 onButton = game->_pauseButton->convertToWorldSpace(game->_pauseButton->getContentSize().centre());
+    const auto pausesAcross = [&](const std::function<void()>& happening) {
+        view()->touchBegan(0, onButton);
+        happening();
+        settle();
+        view()->touchEnded(0, onButton);
+        settle();
+        return game->isGamePaused();
+    };
+    ASSERT_FALSE(pausesAcross([this] { game->popUpAimLineWindow(); }));
+    back();
+    ASSERT_FALSE(pausesAcross([this] { game->gameOverEndlessMode(); }));
+    press<GameReviveUI>(kGoldButton);
+    EXPECT_TRUE(pausesAcross([] {}));
+}
+
 TEST_F(EndingTest, BackClosesOnlyTheTopWindowOfAPausedGame) {
     startGame();
     back();

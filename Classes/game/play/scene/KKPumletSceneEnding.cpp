@@ -67,6 +67,7 @@ void KKPumletScene::gameOverEndlessMode() {
     despair(_role);
     _userInfo->deleteLevelInfo();
     _keyPackage.pauseKeyListener();
+    _uiKeyPackage.setButtonsEnabled(false);
     if (_revivesLeft <= 0) return _gameOverToShowResult();
 
     _relifePrice = revivePrice(std::max(1, kRevivesInAGame + 1 - _revivesLeft), getLevel());
@@ -87,6 +88,7 @@ void KKPumletScene::relife() {
     _role->sayRelife();
     playSound("dyy_lctp");
     _keyPackage.resumeKeyListener();
+    _uiKeyPackage.setButtonsEnabled(true);
     resume();
 
     const Size grid = GlobalSetting::GS_GRID_COUNT_IN_MAP;

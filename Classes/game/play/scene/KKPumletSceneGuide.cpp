@@ -14,6 +14,7 @@
 #include "game/play/scene/KKPumletScene.h"
 #include "game/play/tools/ItemSelector.h"
 #include "game/play/tools/ItemSelectorCell.h"
+#include "game/screens/gold/GoldTimer.h"
 #include "ui/buttons/SpriteButton.h"
 
 namespace {
@@ -107,6 +108,9 @@ void KKPumletScene::_showGuide() {
     _keyPackage.pauseKeyListener();
     _roundReady = false;
     _toolSelector->hide();
+    // A press that is under way would open its window beneath the overlay, out of reach.
+    _pauseButton->touchCancel();
+    _goldTimer->touchCancel();
 
     _guide = GameNoviceGuide::create();
     addChild(_guide, 100);

@@ -181,12 +181,15 @@ void KKPumletScene::_suspendPlay() {
     hideShotLines();
     _playEnabled = false;
     _keyPackage.pauseKeyListener();
+    // A window keeps new touches off the HUD, but not a finger that is on a button already.
+    _uiKeyPackage.setButtonsEnabled(false);
     pause();
 }
 
 void KKPumletScene::_resumePlay() {
     _playEnabled = true;
     _keyPackage.resumeKeyListener();
+    _uiKeyPackage.setButtonsEnabled(true);
     resume();
 }
 
