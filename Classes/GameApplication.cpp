@@ -11,6 +11,7 @@
 #include "game/screens/loading/LoadingScene.h"
 #include "services/ads/AdsGroupController.h"
 #include "services/ads/AdsGroupPlatformTool.h"
+#include "services/online/DataSync.h"
 #include "services/resources/ResourcesLoader.h"
 #include "ui/buttons/SpriteButton.h"
 
@@ -55,6 +56,8 @@ bool GameApplication::onLaunchFinished() {
 
     connectFrameworkToGame();
     VeltoGlobalSetting::gameInit();
+    // The Java side may ask for its stored ids from any thread, at any time.
+    DataSync::getInstance();
     applyLanguage();
     GlobalSetting::refreshResolution();
     director->runWithScene(LoadingScene::createScene());

@@ -19,10 +19,12 @@ generate_substitutions()
 
 set(PUMLETOPIA_GAME_HOST "" CACHE STRING "Host of the game server; empty for none")
 set(PUMLETOPIA_TIME_HOST "" CACHE STRING "Host of the web time service; empty for none")
+set(PUMLETOPIA_GRAPH_URL "" CACHE STRING "HTTPS address of the social network's graph service, ending in /; empty for none")
 file(CONFIGURE OUTPUT ${GENERATED_ROOT}/generated/ServerHosts.h CONTENT [[
 #pragma once
 namespace server_hosts {
 inline constexpr const char* kGame = "@PUMLETOPIA_GAME_HOST@";
 inline constexpr const char* kTime = "@PUMLETOPIA_TIME_HOST@";
+inline constexpr const char* kGraph = "@PUMLETOPIA_GRAPH_URL@";
 }
 ]])

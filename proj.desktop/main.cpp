@@ -5,6 +5,7 @@
 
 #include "GameApplication.h"
 #include "engine/audio/Audio.h"
+#include "engine/storage/Credentials.h"
 #include "engine/views/WindowView.h"
 #include "host/DesktopLaunch.h"
 
@@ -39,6 +40,7 @@ int play(const std::string& dataFolder, std::optional<Size> size) {
     if (!window) return fail(problem);
     if (const auto icon = Image::load("res/icon.png")) window->setIcon(*icon);
     Audio::getInstance()->openDevice();
+    credentials::useKeyring();
 
     launch.start(application, window, {.version = PUMLETOPIA_VERSION});
     Application::runMainLoop();

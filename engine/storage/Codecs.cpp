@@ -1,6 +1,7 @@
 #include "engine/storage/Codecs.h"
 
 #define ZLIB_CONST
+#include <fmt/core.h>
 #include <zlib.h>
 
 #include <array>
@@ -106,6 +107,16 @@ std::optional<std::string> decodeBase64(std::string_view text) {
     const bool endsInLoneDigit = bitCount == 6;
     if (endsInLoneDigit) return std::nullopt;
     return bytes;
+}
+
+std::string encodePercent(std::string_view text, std::string_view kept) {
+    constexpr std::string_view kUnreserved = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~";
+    std::string encoded;
+    for (const char c : text) {
+        const bool plain = kUnreserved.find(c) != std::string_view::npos || kept.find(c) != std::string_view::npos;
+        encoded += plain ? std::string(1, c) : fmt::format("%{:02X}", static_cast<unsigned char>(c));
+    }
+    return encoded;
 }
 
 }  // namespace codecs

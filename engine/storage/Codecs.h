@@ -21,4 +21,7 @@ std::string encodeBase64(std::string_view bytes);
 /// White space is skipped and padding is optional. Nothing for any other foreign character or a cut text.
 std::optional<std::string> decodeBase64(std::string_view text);
 
+/// For a part of a URL: every byte but letters, digits, "-._~" and those of `kept` becomes %XX.
+std::string encodePercent(std::string_view text, std::string_view kept = "");
+
 }  // namespace codecs

@@ -1,5 +1,6 @@
 #include "host/DesktopHost.h"
 
+#include "host/HostAccount.h"
 #include "host/HostAds.h"
 #include "host/HostAnalytics.h"
 #include "host/HostDevice.h"
@@ -29,6 +30,7 @@ DesktopHost::DesktopHost(const Options& options) : thread(options.stepped) {
     services.push_back(std::make_unique<HostAds>(context));
     services.push_back(std::make_unique<HostStore>(context));
     services.push_back(std::make_unique<HostGameService>(context));
+    services.push_back(std::make_unique<HostAccount>(context));
     JavaBackend::setCurrent(&java);
 }
 

@@ -6,6 +6,8 @@
 #include "services/PlatformBridge.h"
 #include "services/PurchaseManager.h"
 #include "services/ads/AdsGroupPlatformTool.h"
+#include "services/online/DataSync.h"
+#include "services/online/LoginManager.h"
 
 namespace {
 
@@ -60,6 +62,38 @@ JNIEXPORT void Java_com_zevodezade_lib_GameService_onPlatformUploadScoreFinished
 JNIEXPORT void Java_com_zevodezade_lib_GameService_onPlatformUploadAchievementFinished(JNIEnv*, jclass, jstring id,
                                                                                        jboolean ok) {
     GameService::getInstance()->onPlatformUploadAchievementFinished(text(id), ok);
+}
+
+JNIEXPORT void Java_com_zevodezade_lib_DataSync_onLoginStatusChange(JNIEnv*, jclass, jboolean isLogin) {
+    DataSync::post([isLogin](DataSync& cloud) { cloud.onLoginStatusChange(isLogin); });
+}
+
+JNIEXPORT void Java_com_zevodezade_lib_DataSync_onReadUserDataFinished(JNIEnv*, jclass, jint id, jlong version,
+                                                                       jstring data) {
+    DataSync::post(
+        [id, version, data = text(data)](DataSync& cloud) { cloud.onReadUserDataFinished(id, version, data); });
+}
+
+JNIEXPORT void Java_com_zevodezade_lib_DataSync_onWriteUserDataFinished(JNIEnv*, jclass, jint id, jboolean ok) {
+    DataSync::post([id, ok](DataSync& cloud) { cloud.onWriteUserDataFinished(id, ok); });
+}
+
+JNIEXPORT void Java_com_zevodezade_lib_DataSync_saveDataSyncIdToPlatformId(JNIEnv*, jclass, jstring dataSyncId,
+                                                                           jstring platformId) {
+    DataSync::post([own = text(dataSyncId), platform = text(platformId)](DataSync& cloud) {
+        cloud.saveDataSyncIdToPlatformId(own, platform);
+    });
+}
+
+JNIEXPORT jstring Java_com_zevodezade_lib_DataSync_readDataSyncIdToPlatformId(JNIEnv* env, jclass, jstring dataSyncId) {
+    // Making the service here would read the key store off the main thread. The application makes it at launch.
+    const DataSync* cloud = DataSync::peekInstance();
+    return jni::toJava(env, cloud ? cloud->readDataSyncIdToPlatformId(text(dataSyncId)) : "");
+}
+
+JNIEXPORT void Java_com_zevodezade_lib_signin_SignInFacebook_onLoginResult(JNIEnv*, jclass, jboolean ok,
+                                                                           jstring token) {
+    LoginManager::postLoginResult(ok, text(token));
 }
 
 }  // extern "C"
