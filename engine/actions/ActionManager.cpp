@@ -5,7 +5,9 @@
 #include "engine/actions/Action.h"
 #include "engine/scene/Node.h"
 
-ActionManager* ActionManager::create() { return makeRef<ActionManager>(); }
+ActionManager* ActionManager::create() {
+    return makeRef<ActionManager>();
+}
 
 void ActionManager::update(float dt) {
     const RefPtr<ActionManager> keepAlive(this);

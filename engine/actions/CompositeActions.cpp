@@ -14,7 +14,9 @@ std::vector<InnerAction> withoutNulls(const std::vector<FiniteTimeAction*>& acti
 
 }  // namespace
 
-Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) { return makeRef<Sequence>(actions); }
+Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
+    return makeRef<Sequence>(actions);
+}
 
 Sequence::Sequence(const std::vector<FiniteTimeAction*>& actions) : steps(withoutNulls(actions)) {
     for (const InnerAction& step : steps) duration += step->getDuration();
@@ -52,7 +54,9 @@ void Sequence::update(float progress) {
     }
 }
 
-Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) { return makeRef<Spawn>(actions); }
+Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) {
+    return makeRef<Spawn>(actions);
+}
 
 Spawn::Spawn(const std::vector<FiniteTimeAction*>& actions) : parts(withoutNulls(actions)) {
     for (const InnerAction& part : parts) duration = std::max(duration, part->getDuration());
@@ -83,7 +87,9 @@ void Spawn::update(float progress) {
     }
 }
 
-Repeat* Repeat::create(FiniteTimeAction* action, int times) { return action ? makeRef<Repeat>(action, times) : nullptr; }
+Repeat* Repeat::create(FiniteTimeAction* action, int times) {
+    return action ? makeRef<Repeat>(action, times) : nullptr;
+}
 
 Repeat::Repeat(FiniteTimeAction* action, int times)
     : Cloneable(action->getDuration() * static_cast<float>(times)), inner(action), times(times) {}
@@ -93,7 +99,9 @@ void Repeat::begin() {
     inner->start(target);
 }
 
-void Repeat::onStop() { inner->stop(); }
+void Repeat::onStop() {
+    inner->stop();
+}
 
 void Repeat::update(float progress) {
     const unsigned run = getStartCount();
@@ -107,11 +115,17 @@ void Repeat::update(float progress) {
     }
 }
 
-RepeatForever* RepeatForever::create(FiniteTimeAction* action) { return action ? makeRef<RepeatForever>(action) : nullptr; }
+RepeatForever* RepeatForever::create(FiniteTimeAction* action) {
+    return action ? makeRef<RepeatForever>(action) : nullptr;
+}
 
-void RepeatForever::onStart() { inner->start(target); }
+void RepeatForever::onStart() {
+    inner->start(target);
+}
 
-void RepeatForever::onStop() { inner->stop(); }
+void RepeatForever::onStop() {
+    inner->stop();
+}
 
 void RepeatForever::step(float dt) {
     // Passes shorter than this are not caught up with, or one frame could hold any number of them.

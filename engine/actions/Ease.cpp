@@ -31,33 +31,60 @@ float Ease::apply(Curve curve, float t, float parameter) {
     if (t <= 0 || t >= 1) return t;
     if (!(parameter > 0)) parameter = 1;
     switch (curve) {
-        case Curve::BackIn: return glm::backEaseIn(t);
-        case Curve::BackOut: return glm::backEaseOut(t);
-        case Curve::BackInOut: return glm::backEaseInOut(t);
-        case Curve::SineIn: return glm::sineEaseIn(t);
-        case Curve::SineOut: return glm::sineEaseOut(t);
-        case Curve::SineInOut: return glm::sineEaseInOut(t);
-        case Curve::BounceIn: return glm::bounceEaseIn(t);
-        case Curve::BounceOut: return glm::bounceEaseOut(t);
-        case Curve::BounceInOut: return inThenOut(t, [](float x) { return glm::bounceEaseIn(x); });
-        case Curve::QuadraticIn: return glm::quadraticEaseIn(t);
-        case Curve::QuadraticOut: return glm::quadraticEaseOut(t);
-        case Curve::QuadraticInOut: return glm::quadraticEaseInOut(t);
-        case Curve::ElasticIn: return elasticIn(t, parameter);
-        case Curve::ElasticOut: return 1 - elasticIn(1 - t, parameter);
-        case Curve::ElasticInOut: return inThenOut(t, [=](float x) { return elasticIn(x, parameter); });
-        case Curve::RateIn: return std::pow(t, parameter);
-        case Curve::RateOut: return std::pow(t, 1 / parameter);
-        case Curve::RateInOut: return inThenOut(t, [=](float x) { return std::pow(x, parameter); });
-        case Curve::ExponentialIn: return glm::exponentialEaseIn(t);
-        case Curve::ExponentialOut: return glm::exponentialEaseOut(t);
-        case Curve::ExponentialInOut: return glm::exponentialEaseInOut(t);
+        case Curve::BackIn:
+            return glm::backEaseIn(t);
+        case Curve::BackOut:
+            return glm::backEaseOut(t);
+        case Curve::BackInOut:
+            return glm::backEaseInOut(t);
+        case Curve::SineIn:
+            return glm::sineEaseIn(t);
+        case Curve::SineOut:
+            return glm::sineEaseOut(t);
+        case Curve::SineInOut:
+            return glm::sineEaseInOut(t);
+        case Curve::BounceIn:
+            return glm::bounceEaseIn(t);
+        case Curve::BounceOut:
+            return glm::bounceEaseOut(t);
+        case Curve::BounceInOut:
+            return inThenOut(t, [](float x) { return glm::bounceEaseIn(x); });
+        case Curve::QuadraticIn:
+            return glm::quadraticEaseIn(t);
+        case Curve::QuadraticOut:
+            return glm::quadraticEaseOut(t);
+        case Curve::QuadraticInOut:
+            return glm::quadraticEaseInOut(t);
+        case Curve::ElasticIn:
+            return elasticIn(t, parameter);
+        case Curve::ElasticOut:
+            return 1 - elasticIn(1 - t, parameter);
+        case Curve::ElasticInOut:
+            return inThenOut(t, [=](float x) { return elasticIn(x, parameter); });
+        case Curve::RateIn:
+            return std::pow(t, parameter);
+        case Curve::RateOut:
+            return std::pow(t, 1 / parameter);
+        case Curve::RateInOut:
+            return inThenOut(t, [=](float x) { return std::pow(x, parameter); });
+        case Curve::ExponentialIn:
+            return glm::exponentialEaseIn(t);
+        case Curve::ExponentialOut:
+            return glm::exponentialEaseOut(t);
+        case Curve::ExponentialInOut:
+            return glm::exponentialEaseInOut(t);
     }
     return t;
 }
 
-void Ease::begin() { inner->start(target); }
+void Ease::begin() {
+    inner->start(target);
+}
 
-void Ease::onStop() { inner->stop(); }
+void Ease::onStop() {
+    inner->stop();
+}
 
-void Ease::update(float progress) { inner->update(apply(curve, progress, parameter)); }
+void Ease::update(float progress) {
+    inner->update(apply(curve, progress, parameter));
+}

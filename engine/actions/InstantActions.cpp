@@ -8,7 +8,9 @@ CallFunc* CallFunc::create(std::function<void()> function) {
     });
 }
 
-CallFunc* CallFunc::createWithTarget(std::function<void(Node*)> function) { return makeRef<CallFunc>(std::move(function)); }
+CallFunc* CallFunc::createWithTarget(std::function<void(Node*)> function) {
+    return makeRef<CallFunc>(std::move(function));
+}
 
 void CallFunc::update(float) {
     if (function) function(target);

@@ -20,15 +20,25 @@ int64_t read(clockid_t clock) {
 
 }  // namespace
 
-int64_t Clock::monotonicMicros() { return virtualTime ? virtualMonotonic.load() : read(CLOCK_BOOTTIME); }
+int64_t Clock::monotonicMicros() {
+    return virtualTime ? virtualMonotonic.load() : read(CLOCK_BOOTTIME);
+}
 
-int64_t Clock::monotonicMillis() { return monotonicMicros() / 1000; }
+int64_t Clock::monotonicMillis() {
+    return monotonicMicros() / 1000;
+}
 
-int64_t Clock::wallMicros() { return virtualTime ? virtualWall.load() : read(CLOCK_REALTIME); }
+int64_t Clock::wallMicros() {
+    return virtualTime ? virtualWall.load() : read(CLOCK_REALTIME);
+}
 
-int64_t Clock::wallMillis() { return wallMicros() / 1000; }
+int64_t Clock::wallMillis() {
+    return wallMicros() / 1000;
+}
 
-int64_t Clock::wallSeconds() { return wallMicros() / kMicrosPerSecond; }
+int64_t Clock::wallSeconds() {
+    return wallMicros() / kMicrosPerSecond;
+}
 
 void Clock::useVirtualTime(int64_t unixSeconds) {
     // The virtual machine booted at the epoch, so that two runs agree on how much time lies between them.
@@ -36,9 +46,13 @@ void Clock::useVirtualTime(int64_t unixSeconds) {
     virtualTime = true;
 }
 
-void Clock::useRealTime() { virtualTime = false; }
+void Clock::useRealTime() {
+    virtualTime = false;
+}
 
-bool Clock::isVirtual() { return virtualTime; }
+bool Clock::isVirtual() {
+    return virtualTime;
+}
 
 void Clock::advance(double seconds) {
     const int64_t micros = std::llround(seconds * kMicrosPerSecond);
@@ -46,4 +60,6 @@ void Clock::advance(double seconds) {
     virtualWall += micros;
 }
 
-void Clock::setWallSeconds(int64_t unixSeconds) { virtualWall = unixSeconds * kMicrosPerSecond; }
+void Clock::setWallSeconds(int64_t unixSeconds) {
+    virtualWall = unixSeconds * kMicrosPerSecond;
+}

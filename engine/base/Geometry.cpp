@@ -15,6 +15,10 @@ Affine Affine::inverse() const {
     constexpr float kNowhere = -1e7f;
     const float determinant = a * d - b * c;
     if (!std::isnormal(determinant)) return {0, 0, 0, 0, kNowhere, kNowhere};
-    return {d / determinant,  -b / determinant,                -c / determinant,
-            a / determinant, (c * ty - d * tx) / determinant, (b * tx - a * ty) / determinant};
+    return {d / determinant,
+            -b / determinant,
+            -c / determinant,
+            a / determinant,
+            (c * ty - d * tx) / determinant,
+            (b * tx - a * ty) / determinant};
 }

@@ -12,9 +12,13 @@ std::mt19937& generator() {
 
 }  // namespace
 
-void Random::seed(uint32_t seed) { generator().seed(seed); }
+void Random::seed(uint32_t seed) {
+    generator().seed(seed);
+}
 
-int Random::next() { return static_cast<int>(generator()() >> 1); }
+int Random::next() {
+    return static_cast<int>(generator()() >> 1);
+}
 
 int Random::between(int low, int high) {
     if (high <= low) return low;
@@ -22,8 +26,14 @@ int Random::between(int low, int high) {
     return static_cast<int>(low + static_cast<int64_t>((generator()() * span) >> 32));
 }
 
-float Random::between(float low, float high) { return low + (high - low) * unit(); }
+float Random::between(float low, float high) {
+    return low + (high - low) * unit();
+}
 
-float Random::unit() { return static_cast<float>(generator()() >> 8) / (1 << 24); }
+float Random::unit() {
+    return static_cast<float>(generator()() >> 8) / (1 << 24);
+}
 
-float Random::signedUnit() { return between(-1.f, 1.f); }
+float Random::signedUnit() {
+    return between(-1.f, 1.f);
+}

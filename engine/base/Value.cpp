@@ -48,7 +48,8 @@ bool Value::operator==(const Value& other) const {
 }
 
 bool Value::asBool() const {
-    if (const auto* text = std::get_if<std::string>(&content)) return !text->empty() && *text != "0" && *text != "false";
+    if (const auto* text = std::get_if<std::string>(&content))
+        return !text->empty() && *text != "0" && *text != "false";
     return asDouble() != 0;
 }
 
@@ -64,34 +65,58 @@ float Value::asFloat() const {
 
 double Value::asDouble() const {
     switch (getType()) {
-        case Type::Boolean: return std::get<bool>(content);
-        case Type::Integer: return std::get<int>(content);
-        case Type::Float: return std::get<float>(content);
-        case Type::Double: return std::get<double>(content);
-        case Type::String: return std::strtod(std::get<std::string>(content).c_str(), nullptr);
-        default: return 0;
+        case Type::Boolean:
+            return std::get<bool>(content);
+        case Type::Integer:
+            return std::get<int>(content);
+        case Type::Float:
+            return std::get<float>(content);
+        case Type::Double:
+            return std::get<double>(content);
+        case Type::String:
+            return std::strtod(std::get<std::string>(content).c_str(), nullptr);
+        default:
+            return 0;
     }
 }
 
 std::string Value::asString() const {
     switch (getType()) {
-        case Type::Boolean: return asBool() ? "true" : "false";
-        case Type::Integer: return std::to_string(asInt());
-        case Type::Float: return fmt::format("{:.7f}", asDouble());
-        case Type::Double: return fmt::format("{:.16f}", asDouble());
-        case Type::String: return std::get<std::string>(content);
-        default: return {};
+        case Type::Boolean:
+            return asBool() ? "true" : "false";
+        case Type::Integer:
+            return std::to_string(asInt());
+        case Type::Float:
+            return fmt::format("{:.7f}", asDouble());
+        case Type::Double:
+            return fmt::format("{:.16f}", asDouble());
+        case Type::String:
+            return std::get<std::string>(content);
+        default:
+            return {};
     }
 }
 
-const ValueVector& Value::asValueVector() const { return containerOrEmpty<ValueVector>(content); }
+const ValueVector& Value::asValueVector() const {
+    return containerOrEmpty<ValueVector>(content);
+}
 
-const ValueMap& Value::asValueMap() const { return containerOrEmpty<ValueMap>(content); }
+const ValueMap& Value::asValueMap() const {
+    return containerOrEmpty<ValueMap>(content);
+}
 
-const ValueMapIntKey& Value::asIntKeyMap() const { return containerOrEmpty<ValueMapIntKey>(content); }
+const ValueMapIntKey& Value::asIntKeyMap() const {
+    return containerOrEmpty<ValueMapIntKey>(content);
+}
 
-ValueVector& Value::asValueVector() { return becomeContainer<ValueVector>(content); }
+ValueVector& Value::asValueVector() {
+    return becomeContainer<ValueVector>(content);
+}
 
-ValueMap& Value::asValueMap() { return becomeContainer<ValueMap>(content); }
+ValueMap& Value::asValueMap() {
+    return becomeContainer<ValueMap>(content);
+}
 
-ValueMapIntKey& Value::asIntKeyMap() { return becomeContainer<ValueMapIntKey>(content); }
+ValueMapIntKey& Value::asIntKeyMap() {
+    return becomeContainer<ValueMapIntKey>(content);
+}

@@ -7,6 +7,8 @@ namespace EventChannel {
 
 inline constexpr char kTouch[] = "touch", kKey[] = "key", kWheel[] = "wheel", kText[] = "text";
 
-inline std::string custom(const std::string& name) { return ':' + name; }
+inline std::string custom(const std::string& name) {
+    return ':' + name;
+}
 
 }  // namespace EventChannel

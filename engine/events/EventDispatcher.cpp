@@ -31,7 +31,8 @@ void EventDispatcher::addFixedListener(EventListener* listener, int priority) {
     _register(listener);
 }
 
-CustomListener* EventDispatcher::addCustomListener(const std::string& name, std::function<void(EventCustom*)> callback) {
+CustomListener* EventDispatcher::addCustomListener(const std::string& name,
+                                                   std::function<void(EventCustom*)> callback) {
     CustomListener* listener = CustomListener::create(name, std::move(callback));
     addFixedListener(listener, 1);
     return listener;
@@ -63,9 +64,13 @@ void EventDispatcher::removeListenersForNode(Node* node) {
     }
 }
 
-void EventDispatcher::pauseListenersForNode(Node* node) { _setPaused(node, true); }
+void EventDispatcher::pauseListenersForNode(Node* node) {
+    _setPaused(node, true);
+}
 
-void EventDispatcher::resumeListenersForNode(Node* node) { _setPaused(node, false); }
+void EventDispatcher::resumeListenersForNode(Node* node) {
+    _setPaused(node, false);
+}
 
 void EventDispatcher::_setPaused(Node* node, bool paused) {
     const auto found = byNode.find(node);

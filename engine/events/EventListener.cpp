@@ -2,19 +2,27 @@
 
 #include "engine/events/EventChannel.h"
 
-TouchListener* TouchListener::create() { return makeRef<TouchListener>(); }
+TouchListener* TouchListener::create() {
+    return makeRef<TouchListener>();
+}
 
 TouchListener::TouchListener() : EventListener(EventChannel::kTouch) {}
 
-KeyListener* KeyListener::create() { return makeRef<KeyListener>(); }
+KeyListener* KeyListener::create() {
+    return makeRef<KeyListener>();
+}
 
 KeyListener::KeyListener() : EventListener(EventChannel::kKey) {}
 
-WheelListener* WheelListener::create() { return makeRef<WheelListener>(); }
+WheelListener* WheelListener::create() {
+    return makeRef<WheelListener>();
+}
 
 WheelListener::WheelListener() : EventListener(EventChannel::kWheel) {}
 
-TextListener* TextListener::create() { return makeRef<TextListener>(); }
+TextListener* TextListener::create() {
+    return makeRef<TextListener>();
+}
 
 TextListener::TextListener() : EventListener(EventChannel::kText) {}
 

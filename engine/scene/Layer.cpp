@@ -2,7 +2,9 @@
 
 #include "engine/scene/Director.h"
 
-Layer* Layer::create() { return createRef<Layer>(); }
+Layer* Layer::create() {
+    return createRef<Layer>();
+}
 
 Layer::Layer() {
     setIgnoreAnchorPointForPosition(true);

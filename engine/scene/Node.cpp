@@ -17,7 +17,9 @@ uint64_t arrivals = 0;
 
 }  // namespace
 
-Node* Node::create() { return createRef<Node>(); }
+Node* Node::create() {
+    return createRef<Node>();
+}
 
 Node::Node()
     : _scheduler(Director::getInstance()->getScheduler()),
@@ -34,9 +36,13 @@ Node::~Node() {
     --liveNodes;
 }
 
-bool Node::init() { return true; }
+bool Node::init() {
+    return true;
+}
 
-int Node::getLiveCount() { return liveNodes; }
+int Node::getLiveCount() {
+    return liveNodes;
+}
 
 // Tree
 
@@ -90,9 +96,13 @@ void Node::removeChild(Node* child, bool cleanup) {
     _children.erase(std::ranges::find(_children, child, &RefPtr<Node>::get));
 }
 
-void Node::removeChildByTag(int tag, bool cleanup) { removeChild(getChildByTag(tag), cleanup); }
+void Node::removeChildByTag(int tag, bool cleanup) {
+    removeChild(getChildByTag(tag), cleanup);
+}
 
-void Node::removeChildByName(std::string_view name, bool cleanup) { removeChild(getChildByName(name), cleanup); }
+void Node::removeChildByName(std::string_view name, bool cleanup) {
+    removeChild(getChildByName(name), cleanup);
+}
 
 void Node::removeAllChildren(bool cleanup) {
     for (Node* child : Children(_children)) Node::removeChild(child, cleanup);
@@ -127,7 +137,9 @@ void Node::setLocalZOrder(int z) {
     if (_parent) _parent->_childrenUnsorted = true;
 }
 
-void Node::setGlobalZOrder(float z) { _globalZ = z; }
+void Node::setGlobalZOrder(float z) {
+    _globalZ = z;
+}
 
 void Node::sortAllChildren() {
     if (!std::exchange(_childrenUnsorted, false)) return;
@@ -169,7 +181,9 @@ void Node::onEnterTransitionDidFinish() {
     _forEachChild(&Node::onEnterTransitionDidFinish);
 }
 
-void Node::onExitTransitionDidStart() { _forEachChild(&Node::onExitTransitionDidStart); }
+void Node::onExitTransitionDidStart() {
+    _forEachChild(&Node::onExitTransitionDidStart);
+}
 
 void Node::onExit() {
     pause();
@@ -209,17 +223,29 @@ Action* Node::runAction(Action* action, int tag) {
     return runAction(action);
 }
 
-void Node::stopAction(Action* action) { _actionManager->removeAction(action, this); }
+void Node::stopAction(Action* action) {
+    _actionManager->removeAction(action, this);
+}
 
-void Node::stopActionByTag(int tag) { stopAction(getActionByTag(tag)); }
+void Node::stopActionByTag(int tag) {
+    stopAction(getActionByTag(tag));
+}
 
-void Node::stopAllActionsByTag(int tag) { _actionManager->removeAllActionsByTag(tag, this); }
+void Node::stopAllActionsByTag(int tag) {
+    _actionManager->removeAllActionsByTag(tag, this);
+}
 
-void Node::stopAllActions() { _actionManager->removeAllActionsFromTarget(this); }
+void Node::stopAllActions() {
+    _actionManager->removeAllActionsFromTarget(this);
+}
 
-Action* Node::getActionByTag(int tag) const { return _actionManager->getActionByTag(tag, this); }
+Action* Node::getActionByTag(int tag) const {
+    return _actionManager->getActionByTag(tag, this);
+}
 
-int Node::getNumberOfRunningActions() const { return _actionManager->getNumberOfRunningActions(this); }
+int Node::getNumberOfRunningActions() const {
+    return _actionManager->getNumberOfRunningActions(this);
+}
 
 void Node::setActionManager(ActionManager* manager) {
     if (manager == _actionManager) return;
@@ -235,7 +261,9 @@ void Node::scheduleUpdate(int priority) {
     _scheduler->scheduleUpdate([this](float dt) { update(dt); }, this, priority, !_running);
 }
 
-void Node::unscheduleUpdate() { _scheduler->unscheduleUpdate(this); }
+void Node::unscheduleUpdate() {
+    _scheduler->unscheduleUpdate(this);
+}
 
 void Node::schedule(std::function<void(float)> callback, const std::string& name) {
     schedule(std::move(callback), 0, name);
@@ -254,11 +282,17 @@ void Node::scheduleOnce(std::function<void(float)> callback, float delay, const 
     schedule(std::move(callback), 0, 0, delay, name);
 }
 
-bool Node::isScheduled(std::string_view name) const { return _scheduler->isScheduled(name, this); }
+bool Node::isScheduled(std::string_view name) const {
+    return _scheduler->isScheduled(name, this);
+}
 
-void Node::unschedule(std::string_view name) { _scheduler->unschedule(name, this); }
+void Node::unschedule(std::string_view name) {
+    _scheduler->unschedule(name, this);
+}
 
-void Node::unscheduleAllCallbacks() { _scheduler->unscheduleAllForTarget(this); }
+void Node::unscheduleAllCallbacks() {
+    _scheduler->unscheduleAllForTarget(this);
+}
 
 void Node::setScheduler(Scheduler* scheduler) {
     if (scheduler == _scheduler) return;

@@ -2,13 +2,19 @@
 
 namespace {
 
-uint8_t multiply(uint8_t channel, uint8_t factor) { return static_cast<uint8_t>(channel * factor / 255); }
+uint8_t multiply(uint8_t channel, uint8_t factor) {
+    return static_cast<uint8_t>(channel * factor / 255);
+}
 
 }  // namespace
 
-void Node::setVisible(bool visible) { _visible = visible; }
+void Node::setVisible(bool visible) {
+    _visible = visible;
+}
 
-bool Node::isVisibleInTree() const { return _visible && (!_parent || _parent->isVisibleInTree()); }
+bool Node::isVisibleInTree() const {
+    return _visible && (!_parent || _parent->isVisibleInTree());
+}
 
 void Node::setOpacity(uint8_t opacity) {
     _ownColor.a = opacity;

@@ -57,16 +57,22 @@ Rect Node::getBoundingBox() const {
     return getNodeToParentTransform().apply(content);
 }
 
-void Node::setScale(float scale) { Node::setScale(scale, scale); }
+void Node::setScale(float scale) {
+    Node::setScale(scale, scale);
+}
 
 void Node::setScale(float scaleX, float scaleY) {
     _scale = {scaleX, scaleY};
     _toParentDirty = true;
 }
 
-void Node::setScaleX(float scaleX) { Node::setScale(scaleX, _scale.y); }
+void Node::setScaleX(float scaleX) {
+    Node::setScale(scaleX, _scale.y);
+}
 
-void Node::setScaleY(float scaleY) { Node::setScale(_scale.x, scaleY); }
+void Node::setScaleY(float scaleY) {
+    Node::setScale(_scale.x, scaleY);
+}
 
 void Node::setRotation(float degrees) {
     _toParentDirty |= degrees != _rotation.z;
@@ -95,7 +101,8 @@ const Affine& Node::getNodeToParentTransform() const {
     const Vec2 anchor = getAnchorPointInPoints();
     _toParent = {_scale.x, 0, 0, _scale.y};
     if (_rotation != Vec3()) _toParent = rotationSeenFromFront(_rotation) * _toParent;
-    if (_skew != Vec2()) _toParent = _toParent * Affine{1, std::tan(toRadians(_skew.y)), std::tan(toRadians(_skew.x)), 1};
+    if (_skew != Vec2())
+        _toParent = _toParent * Affine{1, std::tan(toRadians(_skew.y)), std::tan(toRadians(_skew.x)), 1};
     const Vec2 anchorInParent = _ignoreAnchorForPosition ? _position + anchor : _position;
     const Vec2 origin = anchorInParent - _toParent.apply(anchor);
     _toParent.tx = origin.x;
@@ -120,9 +127,13 @@ const Affine& Node::updateWorldTransform(const Affine& parentToWorld) {
     return _toWorld;
 }
 
-Vec2 Node::convertToWorldSpace(Vec2 local) const { return getNodeToWorldTransform().apply(local); }
+Vec2 Node::convertToWorldSpace(Vec2 local) const {
+    return getNodeToWorldTransform().apply(local);
+}
 
-Vec2 Node::convertToNodeSpace(Vec2 world) const { return getNodeToWorldTransform().inverse().apply(world); }
+Vec2 Node::convertToNodeSpace(Vec2 world) const {
+    return getNodeToWorldTransform().inverse().apply(world);
+}
 
 bool Node::containsWorldPoint(Vec2 world) const {
     return Rect({}, getContentSize()).containsPoint(convertToNodeSpace(world));

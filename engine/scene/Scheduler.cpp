@@ -24,7 +24,9 @@ struct Scheduler::Entry {
     unsigned repeatsLeft = 0;
 };
 
-Scheduler* Scheduler::create() { return makeRef<Scheduler>(); }
+Scheduler* Scheduler::create() {
+    return makeRef<Scheduler>();
+}
 
 void Scheduler::update(float dt) {
     const RefPtr<Scheduler> keepAlive(this);
@@ -91,7 +93,8 @@ void Scheduler::schedule(Callback callback, Target target, float interval, unsig
 
 std::shared_ptr<Scheduler::Entry> Scheduler::_add(Target target, bool paused) {
     std::vector<Entry*>& siblings = byTarget[target.id];
-    auto entry = std::make_shared<Entry>(Entry{.target = target, .paused = siblings.empty() ? paused : siblings[0]->paused});
+    auto entry =
+        std::make_shared<Entry>(Entry{.target = target, .paused = siblings.empty() ? paused : siblings[0]->paused});
     siblings.push_back(entry.get());
     return entry;
 }
@@ -115,11 +118,17 @@ void Scheduler::_remove(Entry* entry) {
     entry->callback.reset();
 }
 
-bool Scheduler::isScheduled(std::string_view name, Target target) const { return _find(target, false, name) != nullptr; }
+bool Scheduler::isScheduled(std::string_view name, Target target) const {
+    return _find(target, false, name) != nullptr;
+}
 
-void Scheduler::unschedule(std::string_view name, Target target) { _remove(_find(target, false, name)); }
+void Scheduler::unschedule(std::string_view name, Target target) {
+    _remove(_find(target, false, name));
+}
 
-void Scheduler::unscheduleUpdate(Target target) { _remove(_find(target, true, "")); }
+void Scheduler::unscheduleUpdate(Target target) {
+    _remove(_find(target, true, ""));
+}
 
 void Scheduler::unscheduleAllForTarget(Target target) {
     for (auto found = byTarget.find(target.id); found != byTarget.end(); found = byTarget.find(target.id)) {
@@ -127,9 +136,13 @@ void Scheduler::unscheduleAllForTarget(Target target) {
     }
 }
 
-void Scheduler::pauseTarget(Target target) { _setPaused(target, true); }
+void Scheduler::pauseTarget(Target target) {
+    _setPaused(target, true);
+}
 
-void Scheduler::resumeTarget(Target target) { _setPaused(target, false); }
+void Scheduler::resumeTarget(Target target) {
+    _setPaused(target, false);
+}
 
 void Scheduler::_setPaused(Target target, bool paused) {
     const auto found = byTarget.find(target.id);

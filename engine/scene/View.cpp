@@ -11,7 +11,9 @@ namespace {
 
 using TouchPhase = EventDispatcher::TouchPhase;
 
-EventDispatcher* dispatcher() { return Director::getInstance()->getEventDispatcher(); }
+EventDispatcher* dispatcher() {
+    return Director::getInstance()->getEventDispatcher();
+}
 
 /// The largest rectangle of this shape in the middle of `area`.
 Rect fitInside(Size shape, const Rect& area) {
@@ -21,7 +23,9 @@ Rect fitInside(Size shape, const Rect& area) {
 
 }  // namespace
 
-View* View::create(Size frameSize) { return makeRef<View>(frameSize); }
+View* View::create(Size frameSize) {
+    return makeRef<View>(frameSize);
+}
 
 View::View(Size frameSize) : frameSize(frameSize), surfaceSize(frameSize), designSize(frameSize) {}
 
@@ -42,20 +46,38 @@ Vec2 View::surfaceToDesign(Vec2 pixel) const {
     return designSize.at({inViewport.x / viewport.size.width, inViewport.y / viewport.size.height});
 }
 
-void View::waitEvents() { std::this_thread::sleep_for(std::chrono::milliseconds(50)); }
+void View::waitEvents() {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+}
 
-void View::touchBegan(int id, Vec2 location) { dispatcher()->dispatchTouch(TouchPhase::Began, id, location); }
+void View::touchBegan(int id, Vec2 location) {
+    dispatcher()->dispatchTouch(TouchPhase::Began, id, location);
+}
 
-void View::touchMoved(int id, Vec2 location) { dispatcher()->dispatchTouch(TouchPhase::Moved, id, location); }
+void View::touchMoved(int id, Vec2 location) {
+    dispatcher()->dispatchTouch(TouchPhase::Moved, id, location);
+}
 
-void View::touchEnded(int id, Vec2 location) { dispatcher()->dispatchTouch(TouchPhase::Ended, id, location); }
+void View::touchEnded(int id, Vec2 location) {
+    dispatcher()->dispatchTouch(TouchPhase::Ended, id, location);
+}
 
-void View::touchCancelled(int id, Vec2 location) { dispatcher()->dispatchTouch(TouchPhase::Cancelled, id, location); }
+void View::touchCancelled(int id, Vec2 location) {
+    dispatcher()->dispatchTouch(TouchPhase::Cancelled, id, location);
+}
 
-void View::keyPressed(KeyCode key) { dispatcher()->dispatchKey(key, true); }
+void View::keyPressed(KeyCode key) {
+    dispatcher()->dispatchKey(key, true);
+}
 
-void View::keyReleased(KeyCode key) { dispatcher()->dispatchKey(key, false); }
+void View::keyReleased(KeyCode key) {
+    dispatcher()->dispatchKey(key, false);
+}
 
-void View::wheelScrolled(Vec2 location, Vec2 scroll) { dispatcher()->dispatchWheel(location, scroll); }
+void View::wheelScrolled(Vec2 location, Vec2 scroll) {
+    dispatcher()->dispatchWheel(location, scroll);
+}
 
-void View::textTyped(const std::string& utf8) { dispatcher()->dispatchText(utf8); }
+void View::textTyped(const std::string& utf8) {
+    dispatcher()->dispatchText(utf8);
+}

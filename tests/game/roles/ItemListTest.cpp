@@ -1,5 +1,4 @@
 #include "game/screens/lists/ItemList.h"
-
 #include "support/EngineTest.h"
 
 namespace {

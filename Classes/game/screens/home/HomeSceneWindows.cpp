@@ -133,11 +133,11 @@ bool HomeScene::checkToShowFirstHelmetOrGems() {
     Node* guide = addLayout(background, record);
     guide->setLocalZOrder(100);
     guide->setPosition(_inPicture({Director::getInstance()->getVisibleSize().width / 2, -60}));
-    guide->runAction(Sequence::create(
-        Ease::create(Curve::SineOut, MoveBy::create(2, {0, 350})), MoveBy::create(1.5f, {0, 50}),
-        Ease::create(Curve::SineIn, MoveTo::create(1.5f, ballBubble->getPosition())),
-        CallFunc::create([] { GameUtils::dispatchCustomEvent("stopParticle"); }), FadeOut::create(1),
-        RemoveSelf::create()));
+    guide->runAction(Sequence::create(Ease::create(Curve::SineOut, MoveBy::create(2, {0, 350})),
+                                      MoveBy::create(1.5f, {0, 50}),
+                                      Ease::create(Curve::SineIn, MoveTo::create(1.5f, ballBubble->getPosition())),
+                                      CallFunc::create([] { GameUtils::dispatchCustomEvent("stopParticle"); }),
+                                      FadeOut::create(1), RemoveSelf::create()));
     return true;
 }
 
