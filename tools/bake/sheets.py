@@ -42,6 +42,8 @@ SHEETS = (
     Sheet("game_anim", "game"),
     Sheet("block_anim", "game"),
     Sheet("lang_game", "game"),
+    Sheet("stage_map", "stages"),
+    Sheet("stage_obj", "stages", scale=2),
     Sheet("host_ui", "host"),
 )
 

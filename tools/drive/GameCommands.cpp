@@ -106,6 +106,8 @@ void setProfileValue(Driver&, const Arguments& args) {
                                    {"waters", [](int n) { user()->setWaterCount(n); }},
                                    {"best_layer", [](int n) { user()->setMaxLevel(n); }},
                                    {"aim_line", [](int n) { user()->setAimLinesLength(n); }},
+                                   {"energy", [](int n) { user()->setEnergy(n); }},
+                                   {"best_stage", [](int n) { user()->setMaxStage(n); }},
                                    {"role", chooseRole},
                                    {"ball", chooseBall},
                                    {"tutorials_seen", markTutorials}})(args.integer(1));

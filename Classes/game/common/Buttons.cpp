@@ -1,6 +1,7 @@
 #include "game/common/Buttons.h"
 
 #include "game/common/Sprites.h"
+#include "ui/text/VeltoLabel.h"
 
 SpriteButton* addButton(Node* parent, const std::string& frame, Vec2 position, std::function<void()> onClick) {
     SpriteButton* button = SpriteButton::create(frame);
@@ -25,6 +26,13 @@ VeltoLabel* addCaption(Node* button, const std::string& textId, float size) {
     const Size room = button->getContentSize();
     return addText(button, textId, room.at({0.5f, 0.55f}),
                    {.size = size, .shadow = true, .fitWidth = std::max(0.f, room.width - kMargins)});
+}
+
+VeltoLabel* addDarkCaption(Node* button, const std::string& textId) {
+    VeltoLabel* caption = addCaption(button, textId);
+    caption->setTextColor({142, 18, 12, 255});
+    caption->enableShadow({214, 214, 214, 255}, {0, -2});
+    return caption;
 }
 
 VeltoLabel* addVideoCaption(Node* button, const std::string& textId, float size) {

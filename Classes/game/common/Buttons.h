@@ -16,6 +16,9 @@ SpriteButton* addButton(Node* parent, const std::string& frame, Vec2 position, s
 /// The usual white, shadowed caption, which shrinks to stay on the button.
 VeltoLabel* addCaption(Node* button, const std::string& textId, float size = 32);
 
+/// A dark red caption, for an amber button.
+VeltoLabel* addDarkCaption(Node* button, const std::string& textId);
+
 /// The video flag with a caption beside it.
 VeltoLabel* addVideoCaption(Node* button, const std::string& textId, float size = 32);
 

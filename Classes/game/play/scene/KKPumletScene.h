@@ -215,6 +215,9 @@ public:
     void popUpGameResultWindow();
     void onStageSuccess();
     void onStageFailed();
+    void popUpStageSuccessWindow() { _popUpStageResult(true); }
+    void popUpStageFailedWindow() { _popUpStageResult(false); }
+    int getBestCombo() const { return _bestBrokenCombo; }
     void popUpChooseLevelWindow();
 
 private:
@@ -350,6 +353,7 @@ private:
     void _onNumberBlockCutToZeroExtraCall(BaseBlock* block, BreakCause cause);
     /// Ends a stage that has no number block and no row left.
     void _checkStageSuccess();
+    void _popUpStageResult(bool victory);
     void _onBallsVerticalSpeedMinCall(BaseBall* ball);
     void _updateScatterGuard(float dt);
     /// The next volley leaves from where this ball came down.

@@ -13,6 +13,7 @@
 #include "game/play/windows/ChooseLevel.h"
 #include "game/play/windows/GameNewResultUI.h"
 #include "game/play/windows/GameReviveUI.h"
+#include "game/screens/stages/BillingWindowsUI.h"
 #include "services/EventTracker.h"
 #include "services/GameService.h"
 #include "services/ads/AdsGroupController.h"
@@ -152,7 +153,7 @@ void KKPumletScene::onStageSuccess() {
     banner->setScale(0);
     banner->runAction(Sequence::create(ScaleTo::create(0.2f, 1), ScaleTo::create(1, 1.05f),
                                        Spawn::create(FadeOut::create(0.15f), ScaleTo::create(0.15f, 1.5f)),
-                                       CallFunc::create([this] { popUpGameResultWindow(); }), RemoveSelf::create()));
+                                       CallFunc::create([this] { popUpStageSuccessWindow(); }), RemoveSelf::create()));
 }
 
 void KKPumletScene::onStageFailed() {
@@ -160,7 +161,14 @@ void KKPumletScene::onStageFailed() {
     pause();
     _userInfo->deleateStageInfo();
     despair(_role);
-    dropGameOverBanner(_uiLayer, _visibleSize, [this] { popUpGameResultWindow(); });
+    dropGameOverBanner(_uiLayer, _visibleSize, [this] { popUpStageFailedWindow(); });
+}
+
+void KKPumletScene::_popUpStageResult(bool victory) {
+    BillingWindowsUI* result = BillingWindowsUI::create();
+    _uiLayer->addChild(result);
+    result->setBillingPanel(victory);
+    result->showUp();
 }
 
 void KKPumletScene::popUpChooseLevelWindow() {

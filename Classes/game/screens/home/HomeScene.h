@@ -13,6 +13,7 @@ class RoleUI;
 class Scene;
 class Sprite;
 class SpriteButton;
+class StageAboutWindowUI;
 
 /// The main menu. It shares a scene with the game: on the way into a game and back, the two slide side by side.
 /// Each section below is one source file, named in its heading.
@@ -55,6 +56,7 @@ public:
     void removeAllFlags();
     /// Switches the keys and buttons off for a gift window, which this edition does not have.
     void showGift();
+    void switchMute() { _onMute(); }
 
     void setHomeFunction(HomeFunction function) { homeFunction = function; }
     RoleUI* getRoleUI() const { return roleUI; }
@@ -66,6 +68,11 @@ public:
     void startGame();
     /// Slides this home, which lies to the left of the screen, in over `game`, and removes that.
     void setGameLayerAndGoHome(KKPumletScene* game);
+
+    // From the stage map into a stage: HomeSceneStages.cpp
+
+    /// Opens the stage's window, whose start button spends the energy.
+    void setStageInfo(int stage, int energyCost);
 
 private:
     static constexpr int kWindowZ = 10;
@@ -126,6 +133,7 @@ private:
 
     // Into a game and back
 
+    void _payForStage(StageAboutWindowUI* window, int energyCost);
     void _leaveForGame(bool continueSaved);
     void _startGameStep1();
     void _startGameStep2();
