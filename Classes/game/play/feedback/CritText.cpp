@@ -1,5 +1,7 @@
 #include "game/play/feedback/CritText.h"
 
+#include <fmt/core.h>
+
 #include "engine/actions/Actions.h"
 #include "engine/render/ClippingRectangleNode.h"
 #include "engine/render/Sprite.h"
@@ -15,8 +17,8 @@ constexpr float kSlideSeconds = 0.15f;
 Node* CritText::createNum(int number) {
     Node* text = Node::create();
     Size size;
-    for (const char sign : 's' + std::to_string(number)) {
-        Sprite* glyph = addSprite(text, std::string("game_number4_") + sign + ".png", {size.width, 0});
+    for (const char sign : fmt::format("s{}", number)) {
+        Sprite* glyph = addSprite(text, fmt::format("game_number4_{}.png", sign), {size.width, 0});
         glyph->setAnchorPoint(Anchor::kBottomLeft);
         size = sign == 's' ? Size(25, glyph->getContentSize().height) : size + Size(20, 0);
     }
