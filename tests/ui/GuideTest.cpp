@@ -183,4 +183,13 @@ TEST_F(GuideTest, GoesOnInTheNextScene) {
     EXPECT_TRUE(inputIsOn());
 }
 
+TEST_F(GuideTest, AClosingStepGivesInputBackWhenItsSceneGoes) {
+    addStep(1, Step::Type::Dialog).closeAfterFinish = true;
+    guide->runStepFromHead();
+    director()->replaceScene(Scene::create());
+    runFrames(3);
+    EXPECT_FALSE(guide->isOpen());
+    EXPECT_TRUE(inputIsOn());
+}
+
 }  // namespace

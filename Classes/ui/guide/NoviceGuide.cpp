@@ -77,6 +77,13 @@ void NoviceGuide::_addDarkness() {
     addChild(clipping);
 }
 
+void NoviceGuide::onExit() {
+    finishStep();
+    // The scene's cleanup comes next and would stop the action that closes the guide, leaving all input off.
+    const bool closing = currentStep && currentStep->closeAfterFinish && getNumberOfRunningActions() > 0;
+    if (closing) closeGuide();
+}
+
 void NoviceGuide::doExit() {
     Node::onExit();
     cleanup();

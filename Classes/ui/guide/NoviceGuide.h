@@ -30,7 +30,7 @@ public:
 
     bool init() override;
     /// Only finishes the step: the guide outlives its scene, and really leaves in `doExit`.
-    void onExit() override { finishStep(); }
+    void onExit() override;
     virtual void showUp();
     virtual void hideDown();
     virtual void doExit();
