@@ -1,0 +1,80 @@
+#include "core/GameUtils.h"
+#include "engine/scene/Director.h"
+#include "game/GameTest.h"
+#include "game/common/Sheets.h"
+#include "game/screens/loading/LoginScene.h"
+#include "game/screens/promo/PayGiftUI.h"
+#include "game/screens/promo/RankUI.h"
+#include "game/screens/stages/BillingWindowsUI.h"
+#include "ui/buttons/SpriteButton.h"
+#include "ui/text/NumberAtlas.h"
+#include "ui/text/VeltoLabel.h"
+
+namespace {
+
+class UnreachedWindowsTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        startGame();
+        for (const std::string& sheet : sheetsOf(SheetSet::Home)) GameUtils::addPVRToTextureCache(sheet);
+    }
+
+    void pass(float seconds) {
+        (void)waitFor([] { return false; }, seconds);
+    }
+};
+
+TEST_F(UnreachedWindowsTest, ANewRowForFirstPlaceHasItsMedalAndARecycledOneLosesIt) {
+    auto* row = createRef<RankCell>();
+    row->setByRank(1);
+    EXPECT_TRUE(row->medal->isVisible());
+    EXPECT_EQ(row->medal->getTextureRect().origin,
+              Sprite::createWithSpriteFrameName("ranking_no1.png")->getTextureRect().origin);
+    EXPECT_FALSE(row->rankNumber->isVisible());
+
+    row->setByRank(100);
+    EXPECT_FALSE(row->medal->isVisible());
+    EXPECT_EQ(row->rankNumber->getString(), "100");
+    EXPECT_EQ(row->roleId, 3);
+    EXPECT_EQ(row->levelLabel->getString(), "700");
+}
+
+TEST_F(UnreachedWindowsTest, AnEarnedGiftIsGivenOnce) {
+    user()->gainPayMoney(6);
+    const int hammers = user()->getHammerCount();
+    auto* window = createRef<PayGiftUI>();
+    scene()->addChild(window, 50);
+    window->showUp();
+    pass(0.5f);
+    for (int tap = 0; tap < 2; ++tap) tapOn(window->claimButtons[2]);
+    EXPECT_EQ(user()->getHammerCount(), hammers + 5);
+    EXPECT_TRUE(user()->checkRoleUnlock(6));
+    EXPECT_FALSE(window->claimButtons[2]->isEnabled());
+}
+
+TEST_F(UnreachedWindowsTest, TheLastStagePaysItsRewardAndLeadsNoFurther) {
+    user()->setNowStage(500);
+    const int gold = user()->getGolds();
+    game->popUpStageSuccessWindow();
+    pass(2);
+    EXPECT_EQ(user()->getGolds(), gold + user()->rewardStageGold(500));
+    EXPECT_FALSE(find<BillingWindowsUI>()->rightButton->isEnabled());
+}
+
+TEST_F(UnreachedWindowsTest, TheLoginSucceedsByItselfAndMovesOnAfterThePreload) {
+    const RefPtr<Scene> next(Scene::create());
+    auto* login = createRef<LoginScene>();
+    scene()->addChild(login, 50);
+    login->setGameScene(next, false);
+    login->loginDelay();
+    pass(1);
+    EXPECT_TRUE(GlobalSetting::CHANGE_STOP_TO_PAUSE_ONCE);
+    EXPECT_EQ(login->getChildByName("BlackTouch"), nullptr);
+
+    login->_onPreloadSyncFinished({});
+    EXPECT_TRUE(waitFor([&] { return Director::getInstance()->getRunningScene() == next.get(); }, 2));
+    EXPECT_FALSE(GlobalSetting::CHANGE_STOP_TO_PAUSE_ONCE);
+}
+
+}  // namespace
