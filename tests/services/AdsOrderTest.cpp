@@ -116,4 +116,10 @@ TEST_F(AdsOrder, AFailedOrderWritesNothingAndAllowsTheNext) {
     EXPECT_EQ(versionAfterRestart(), 5);
 }
 
+TEST_F(AdsOrder, ASilentMainServerIsGivenUpWhileFramesGoOn) {
+    server.staySilent("/down/advertisA.json");
+    order(std::string(R"("version": "1,5",)") + kSections);
+    EXPECT_EQ(versionAfterRestart(), 5);
+}
+
 }  // namespace
