@@ -1,5 +1,6 @@
 """The real program in a real window, played with a real pointer: test_program.py PROGRAM, under an X server."""
 
+import itertools
 import math
 import os
 import shutil
@@ -16,8 +17,7 @@ PATIENCE = 240  # seconds; an instrumented build on a busy machine draws a few f
 DESIGN_WIDTH, DESIGN_HEIGHT = 640, 1136
 
 # In design pixels, y up.
-START_BUTTON = (320, 230)
-FREE_AIM_LINE_BUTTON = (450, 440)
+WAY_TO_THE_FIRST_SHOT = [(556, 894), (320, 230), (450, 440)]  # close the sign-in, play, take the free aim line
 HAND_HEIGHT = 121
 
 
@@ -67,21 +67,17 @@ class ProgramTest(unittest.TestCase):
         shot = self.data / "sh.dat"
         self.launch()
         self.resize(700, 568)
-
-        def press_on():
-            self.click(*START_BUTTON)
-            self.click(*FREE_AIM_LINE_BUTTON)
-
-        self.wait_for("the first volley", shot.exists, press_on)
+        buttons = itertools.cycle(WAY_TO_THE_FIRST_SHOT)
+        self.wait_for("the first volley", shot.exists, lambda: self.click(*next(buttons)))
         self.process.kill()
         self.process.wait()
 
-        # The shot left towards one of the two points, although the window had been resized.
+        # The shot left towards one of the points clicked, although the window had been resized.
         hand, layer = self.saved_hand_and_layer()
         across, up = struct.unpack_from("<ff", shot.read_bytes(), 1)
         misses = [
             abs(math.atan2(y - HAND_HEIGHT, x - hand) - math.atan2(up, across))
-            for x, y in (START_BUTTON, FREE_AIM_LINE_BUTTON)
+            for x, y in WAY_TO_THE_FIRST_SHOT
         ]
         self.assertLess(math.degrees(min(misses)), 2)
 
