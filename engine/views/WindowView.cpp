@@ -13,12 +13,17 @@ namespace {
 constexpr float kShareOfDesktop = 0.92f;
 constexpr int kMinWindowSide = 160;
 
+bool isSet(const char* variable) {
+    const char* value = SDL_getenv(variable);
+    return value && *value;
+}
+
 /// Tries only the displays that the environment names. Left to itself, SDL probes for others, which complain on
 /// standard error, and at last opens a window that nobody can see.
 bool startVideo() {
     if (const char* chosen = SDL_getenv("SDL_VIDEODRIVER")) return SDL_VideoInit(chosen) == 0;
-    return (SDL_getenv("DISPLAY") && SDL_VideoInit("x11") == 0) ||
-           (SDL_getenv("WAYLAND_DISPLAY") && SDL_VideoInit("wayland") == 0);
+    return (isSet("DISPLAY") && SDL_VideoInit("x11") == 0) ||
+           (isSet("WAYLAND_DISPLAY") && SDL_VideoInit("wayland") == 0);
 }
 
 Size windowSizeFor(const WindowView::Options& options) {
