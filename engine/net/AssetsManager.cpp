@@ -32,7 +32,7 @@ bool makeFolderFor(const std::string& file) {
 
 AssetsManager::AssetsManager(const std::string& shippedManifestPath, std::string storage)
     : storagePath(std::move(storage)),
-      eventName("AssetsManager " + storagePath),
+      eventName(fmt::format("AssetsManager {}", static_cast<const void*>(this))),
       shipped(UpdateManifest::parse(files()->getStringFromFile(shippedManifestPath))),
       downloaded(UpdateManifest::parse(files()->getStringFromFile(storagePath + kManifestName))) {
     if (shipped && downloaded && !downloaded->isNewerThan(*shipped)) destroyDownloadedVersion();
@@ -77,6 +77,8 @@ void AssetsManager::update() {
 
 void AssetsManager::_onManifest(const std::string& json) {
     busy = false;
+    // They belong to the manifest that this one replaces.
+    failed.clear();
     remoteJson = json;
     remote = UpdateManifest::parse(json);
     if (!remote || remote->sha256ByPath.contains(kManifestName)) {

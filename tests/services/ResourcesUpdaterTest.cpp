@@ -98,6 +98,28 @@ TEST_F(ResourcesUpdaterThreads, AMissingOrCutFileIsTriedTwiceAndThenNothingChang
     }
 }
 
+TEST_F(ResourcesUpdaterThreads, FailedFilesAreForgottenWhenTheServerOffersSomethingElse) {
+    for (const std::string& next : {manifest("1.9", {}), std::string("{")}) {
+        ASSERT_EQ(update(manifest("2", {"missing.txt"})), Code::UpdateFailed);
+        bool ended = false;
+        updater->setOnErrorCallback([&](Code, const std::string&) { ended = true; });
+        updater->setOnSuccessCallback([&](bool) { ended = true; });
+        server.answer("/latest", next);
+        updater->startUpdate();
+        ASSERT_TRUE(runUntil([&] { return ended; }));
+        ASSERT_FALSE(updater->tryToResumeUpdateFromError()) << next;
+    }
+}
+
+TEST_F(ResourcesUpdaterThreads, AnEarlierUpdaterOfTheFolderDoesNotHearALaterOne) {
+    ASSERT_EQ(update(manifest("1.9", {})), Code::AlreadyUpToDate);
+    const RefPtr earlier(updater);
+    earlier->setOnSuccessCallback(nullptr);
+    ASSERT_EQ(update(manifest("2", {"a.txt"})), Code::UpdateFinished);
+    updater->reset();
+    EXPECT_EQ(updater->getLocalVersion(), "2");
+}
+
 TEST_F(ResourcesUpdaterThreads, AHostileManifestIsRefusedWhole) {
     for (const char* path : {"../a.txt", "sub/../../a.txt", "/a.txt", "..\\\\a.txt", "", "project.manifest"}) {
         EXPECT_EQ(update(manifest("2", {"a.txt", path})), Code::ManifestParseFailed) << path;
