@@ -34,6 +34,14 @@ TEST_F(JniOnline, CloudSave) {
                                          "cancelPlatformWrite()", "logout()"));
 }
 
+TEST_F(JniOnline, OnlyAReadThatTimesOutIsCancelledOnTheJavaSide) {
+    DataSync::getInstance()->deleteUserRequest(2, "-a", nullptr, 1);
+    DataSync::getInstance()->readOtherUserData("you", nullptr, 1);
+    runSeconds(1.1f);
+    EXPECT_THAT(takeCalls(),
+                ElementsAre("deleteUserRequest(1, 2, -a)", "readOtherUserData(2, you)", "cancelPlatformWrite()"));
+}
+
 TEST_F(JniOnline, SignIn) {
     LoginManager* network = LoginManager::getInstance();
     network->login(nullptr);
