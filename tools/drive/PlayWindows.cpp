@@ -1,4 +1,4 @@
-// The windows that open over a game.
+// The game, and the windows that open over it.
 #include "Driver.h"
 #include "GameSteps.h"
 #include "WindowCatalog.h"
@@ -30,6 +30,7 @@ Window* showOverGame(Driver& driver, auto... howToShow) {
 }
 
 const WindowEntry windows[] = {
+    {"KKPumletScene", [](Driver& driver) { enterGame(driver); }},
     {"GamePauseUI", openByGame<&KKPumletScene::pauseGame>},
     {"GameReviveUI", openByGame<&KKPumletScene::gameOverEndlessMode>},
     {"GameNewResultUI", openByGame<&KKPumletScene::popUpGameResultWindow>},
