@@ -1,12 +1,10 @@
 #include "engine/render/ImageFormats.h"
 
 #include <SDL_image.h>
+#include <zlib.h>
 
 #include <cstring>
 #include <memory>
-
-#include "engine/storage/Codecs.h"
-
 namespace image_formats {
 namespace {
 
@@ -63,20 +61,58 @@ std::optional<Image> decodeWithSdl(std::string_view bytes) {
     return image;
 }
 
-std::optional<Image> decodePvr(std::string_view bytes) {
-    if (bytes.size() < pvr::kHeaderSize || !bytes.starts_with(pvr::kMagic)) return std::nullopt;
-    if (!bytes.substr(pvr::kPixelFormatAt).starts_with(pvr::kRgba8888)) return std::nullopt;
-    const uint32_t width = readLittleEndian(bytes, pvr::kWidthAt);
-    const uint32_t height = readLittleEndian(bytes, pvr::kHeightAt);
+/// Unpacks a zlib stream piece by piece, so that a sheet's megabytes go straight to where they stay.
+class Unpacker {
+public:
+    explicit Unpacker(std::string_view packed) {
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.data()));
+        stream.avail_in = static_cast<uInt>(packed.size());
+        status = inflateInit(&stream);
+    }
+    Unpacker(const Unpacker&) = delete;
+    ~Unpacker() { inflateEnd(&stream); }
+
+    /// False when the stream holds less, or is garbled.
+    bool read(void* out, size_t size) {
+        stream.next_out = static_cast<Bytef*>(out);
+        stream.avail_out = static_cast<uInt>(size);
+        while (status == Z_OK && stream.avail_out > 0) status = inflate(&stream, Z_NO_FLUSH);
+        return stream.avail_out == 0;
+    }
+
+    bool skip(size_t size) {
+        char piece[4096];
+        for (; size > sizeof piece; size -= sizeof piece) {
+            if (!read(piece, sizeof piece)) return false;
+        }
+        return read(piece, size);
+    }
+
+    /// Whether all has been read, and has the stream's checksum.
+    bool isAtEnd() { return !skip(1) && status == Z_STREAM_END; }
+
+private:
+    z_stream stream{};
+    int status = Z_OK;
+};
+
+std::optional<Image> decodePvr(Unpacker& file, uint32_t fileSize) {
+    std::string header(pvr::kHeaderSize, 0);
+    if (!file.read(header.data(), header.size()) || !header.starts_with(pvr::kMagic)) return std::nullopt;
+    if (!header.substr(pvr::kPixelFormatAt).starts_with(pvr::kRgba8888)) return std::nullopt;
+    const uint32_t width = readLittleEndian(header, pvr::kWidthAt);
+    const uint32_t height = readLittleEndian(header, pvr::kHeightAt);
     if (!isUsableSide(width) || !isUsableSide(height)) return std::nullopt;
 
-    const uint64_t pixelsAt = pvr::kHeaderSize + uint64_t{readLittleEndian(bytes, pvr::kMetadataSizeAt)};
+    const uint64_t metadataSize = readLittleEndian(header, pvr::kMetadataSizeAt);
     const size_t pixelBytes = size_t{width} * height * Image::kBytesPerPixel;
-    if (pixelsAt + pixelBytes > bytes.size()) return std::nullopt;
+    const uint64_t pixelsEnd = pvr::kHeaderSize + metadataSize + pixelBytes;
+    if (pixelsEnd > fileSize || !file.skip(metadataSize)) return std::nullopt;
 
     Image image(static_cast<int>(width), static_cast<int>(height));
-    std::memcpy(image.getRow(0), bytes.data() + pixelsAt, pixelBytes);
-    if (!(readLittleEndian(bytes, pvr::kFlagsAt) & pvr::kPremultipliedFlag)) image.premultiply();
+    if (!file.read(image.getRow(0), pixelBytes) || !file.skip(fileSize - pixelsEnd) || !file.isAtEnd())
+        return std::nullopt;
+    if (!(readLittleEndian(header, pvr::kFlagsAt) & pvr::kPremultipliedFlag)) image.premultiply();
     return image;
 }
 
@@ -97,9 +133,8 @@ std::optional<Image> decodeJpeg(std::string_view bytes) {
 
 std::optional<Image> decodePackedPvr(std::string_view bytes) {
     if (bytes.size() < ccz::kHeaderSize || readBigEndian(bytes, ccz::kCompressionAt) >> 16 != 0) return std::nullopt;
-    const auto unpacked = codecs::inflate(bytes.substr(ccz::kHeaderSize));
-    if (!unpacked || unpacked->size() != readBigEndian(bytes, ccz::kLengthAt)) return std::nullopt;
-    return decodePvr(*unpacked);
+    Unpacker file(bytes.substr(ccz::kHeaderSize));
+    return decodePvr(file, readBigEndian(bytes, ccz::kLengthAt));
 }
 
 std::optional<std::string> encodePng(const Image& image) {
