@@ -1,4 +1,5 @@
 // Scripting the desktop host, and opening its cards.
+#include "GameSteps.h"
 #include "Script.h"
 #include "State.h"
 #include "WindowCatalog.h"
@@ -21,7 +22,8 @@ std::string topCard() {
 
 /// Has the game ask the host for something that it answers with a card.
 void openCard(Driver& driver, const std::string& name, void (*ask)()) {
-    driver.runFrame();
+    // Not sooner: the start-up reloads the products, which no payment may be waiting on.
+    enterHome(driver);
     ask();
     if (!driver.runUntil([&] { return topCard() == name; }, 1)) throw ScriptError("the host showed no " + name);
 }
