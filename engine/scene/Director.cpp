@@ -35,7 +35,10 @@ Director::Director()
     : renderer(std::make_unique<Renderer>()),
       scheduler(Scheduler::create()),
       actionManager(ActionManager::create()),
-      eventDispatcher(makeRef<EventDispatcher>()) {}
+      eventDispatcher(makeRef<EventDispatcher>()) {
+    // As the first step of the scheduler's tick, so that what an action schedules waits for the next frame.
+    scheduler->scheduleUpdate([this](float dt) { actionManager->update(dt); }, actionManager.get(), INT_MIN, false);
+}
 
 Director::~Director() {
     releaseScenes();
@@ -76,10 +79,7 @@ void Director::runFrame(float dt) {
     if (stopped) return;
     deltaTime = dt;
     _runPostedFunctions();
-    if (!paused) {
-        actionManager->update(dt * scheduler->getTimeScale());
-        scheduler->update(dt);
-    }
+    if (!paused) scheduler->update(dt);
     if (nextScene) _switchScene();
     drawScene();
     ++totalFrames;

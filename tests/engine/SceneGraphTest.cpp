@@ -172,6 +172,15 @@ TEST_F(SceneGraphTest, AScheduleMayReplaceItselfOrRemoveItsNode) {
     EXPECT_THAT(notes, ElementsAre(captured, captured));
 }
 
+TEST_F(SceneGraphTest, WhatAnActionSchedulesFirstRunsInTheNextFrame) {
+    int runs = 0;
+    scene()->runAction(CallFunc::create([&] { scene()->schedule([&](float) { ++runs; }, "count"); }));
+    runFrames();
+    EXPECT_EQ(runs, 0);
+    runFrames();
+    EXPECT_EQ(runs, 1);
+}
+
 TEST_F(SceneGraphTest, ANestedSchedulerRunsAtItsOwnTimeScale) {
     const RefPtr<Scheduler> slow = Scheduler::create();
     slow->setTimeScale(0.5f);
