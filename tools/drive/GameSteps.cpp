@@ -15,6 +15,7 @@
 #include "game/play/guide/GameNoviceGuide.h"
 #include "game/play/scene/KKPumletScene.h"
 #include "game/screens/loading/LoadingScene.h"
+#include "host/DesktopHost.h"
 #include "ui/buttons/SpriteButtonZooming.h"
 #include "ui/windows/BaseWindow.h"
 #include "ui/windows/PopUpWindow.h"
@@ -52,14 +53,17 @@ bool isWindow(Node* node) {
            !classNameOf(node).starts_with("ShieldLayer");
 }
 
+bool isCardUp() {
+    return !DesktopHost::getTopCardName().empty();
+}
+
 bool takesTouches(const SpriteButton* button) {
     return button->isEnabled() && button->isTouchEnabled() && button->getScale() > 0.5f;
 }
 
 /// The home screen's start button, once it takes touches.
 Node* startButton() {
-    if (screenName() != "home" || !openWindows().empty() || !GameUtils::getInstance()->isGlobalTouchEnabled())
-        return nullptr;
+    if (screenName() != "home" || isAskingPlayer() || !GameUtils::getInstance()->isGlobalTouchEnabled()) return nullptr;
     for (SpriteButtonZooming* button : allOf<SpriteButtonZooming>(runningScene())) {
         if (typeid(*button) == typeid(SpriteButtonZooming) && takesTouches(button)) return button;
     }
@@ -85,7 +89,9 @@ public:
         while (!driver.runUntil(arrived, kReactionTime)) {
             if (Director::getInstance()->getTotalFrames() > deadline)
                 throw ScriptError("stuck in " + StateKey::stateAsJson());
-            if (const auto windows = openWindows(); !windows.empty()) {
+            if (isCardUp()) {
+                driver.pressKey(KeyCode::Escape);
+            } else if (const auto windows = openWindows(); !windows.empty()) {
                 _answer(windows.back());
             } else if (const GameNoviceGuide* guide = tutorial()) {
                 const Rect area = guide->getTouchArea();
@@ -163,7 +169,7 @@ bool isAiming() {
 }
 
 bool isAskingPlayer() {
-    return !openWindows().empty() || tutorial();
+    return !openWindows().empty() || tutorial() || isCardUp();
 }
 
 std::vector<Node*> liveButtons() {

@@ -19,7 +19,7 @@ std::vector<Node*> openWindows();
 std::string classNameOf(const Node* node);
 /// Whether the player can aim now: no window, no tutorial, nothing moving.
 bool isAiming();
-/// Whether a window or the tutorial waits for the player.
+/// Whether a window, the tutorial or a card of the host waits for the player.
 bool isAskingPlayer();
 /// The buttons that take touches, of the top window when there is one.
 std::vector<Node*> liveButtons();
