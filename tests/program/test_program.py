@@ -39,6 +39,8 @@ class ProgramTest(unittest.TestCase):
         )
         self.addCleanup(self.process.wait)
         self.addCleanup(self.process.kill)
+        # The game writes its files once its window is set up. A resize before then may be undone.
+        self.wait_for("the start", (self.data / "userdata").exists)
         self.window = xdotool("search", "--sync", "--onlyvisible", "--pid", self.process.pid)
 
     def resize(self, width, height):
@@ -52,7 +54,7 @@ class ProgramTest(unittest.TestCase):
         top = height / 2 - (y - DESIGN_HEIGHT / 2) * scale
         xdotool("mousemove", "--window", self.window, round(left), round(top), "click", 1)
 
-    def wait_for(self, what, condition, meanwhile):
+    def wait_for(self, what, condition, meanwhile=lambda: None):
         deadline = time.monotonic() + PATIENCE
         while not condition():
             self.assertIsNone(self.process.poll(), f"the game ended before {what}")
