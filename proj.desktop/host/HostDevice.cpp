@@ -13,7 +13,7 @@ namespace {
 constexpr int kVersionCode = 1;
 
 /// "en_US" for the locale "en_US.UTF-8", and nothing for the C locale.
-std::string systemLanguage() {
+std::string localeLanguage() {
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         if (const char* value = std::getenv(variable); value && *value) {
             const std::string locale = value;
@@ -24,22 +24,23 @@ std::string systemLanguage() {
     return "";
 }
 
-std::string systemCountry() {
-    const std::string language = systemLanguage();
+std::string countryOf(const std::string& language) {
     const size_t separator = language.find('_');
     return separator == std::string::npos ? "" : language.substr(separator + 1);
 }
 
 }  // namespace
 
-HostDevice::HostDevice(const HostContext& context, const std::string& version) : HostService(context) {
+HostDevice::HostDevice(const HostContext& context, const std::string& version, const std::string& language)
+    : HostService(context) {
     const std::string device = SDKManager::kJavaClass;
     java.define(device, "getNetworkState", [this] { return script.network.load(); });
     java.define(device, "isAutoSyncTime", [] { return true; });
     java.define(device, "getVersionCode", [] { return kVersionCode; });
     java.define(device, "getVersionName", [version] { return version; });
-    java.define(device, "getSystemLanguage", &systemLanguage);
-    java.define(device, "getCountry", &systemCountry);
+    const auto systemLanguage = [language] { return language.empty() ? localeLanguage() : language; };
+    java.define(device, "getSystemLanguage", systemLanguage);
+    java.define(device, "getCountry", [systemLanguage] { return countryOf(systemLanguage()); });
     // There is no store page to rate the game on, so the player is simply thanked.
     java.define(device, "goAppStore", [this] { cards.show<MessageCard>("host_thanks_title", "host_thanks_text"); });
 }
