@@ -8,6 +8,7 @@
 #include "engine/storage/Credentials.h"
 #include "engine/views/WindowView.h"
 #include "host/DesktopLaunch.h"
+#include "host/HostDevice.h"
 
 namespace {
 
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
 
     const std::optional<Size> size = DesktopLaunch::parseSize(sizeText);
     if (*sizeGiven && !size) return fail(DesktopLaunch::kSizeHint);
+    if (!language.empty() && !HostDevice::isLanguageCode(language)) return fail(HostDevice::kLanguageHint);
     if (dataFolder.empty()) return fail("there is no home folder to keep your progress in: give --data-dir");
     const int status = play(dataFolder, size, language);
     Audio::getInstance()->close();

@@ -1,5 +1,7 @@
 #include "host/HostDevice.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 
 #include "engine/java/JavaMethodTable.h"
@@ -18,7 +20,7 @@ std::string localeLanguage() {
         if (const char* value = std::getenv(variable); value && *value) {
             const std::string locale = value;
             const std::string language = locale.substr(0, locale.find_first_of(".@"));
-            return language == "C" || language == "POSIX" ? "" : language;
+            return language == "C" || language == "POSIX" || !HostDevice::isLanguageCode(language) ? "" : language;
         }
     }
     return "";
@@ -31,6 +33,15 @@ std::string countryOf(const std::string& language) {
 
 }  // namespace
 
+bool HostDevice::isLanguageCode(const std::string& code) {
+    constexpr size_t kLongest = 16;
+    const auto fits = [](char letter) {
+        return std::isalnum(static_cast<unsigned char>(letter)) || letter == '_' || letter == '-';
+    };
+    return !code.empty() && code.size() <= kLongest && std::isalpha(static_cast<unsigned char>(code[0])) &&
+           std::ranges::all_of(code, fits);
+}
+
 HostDevice::HostDevice(const HostContext& context, const std::string& version, const std::string& language)
     : HostService(context) {
     const std::string device = SDKManager::kJavaClass;
@@ -38,7 +49,7 @@ HostDevice::HostDevice(const HostContext& context, const std::string& version, c
     java.define(device, "isAutoSyncTime", [] { return true; });
     java.define(device, "getVersionCode", [] { return kVersionCode; });
     java.define(device, "getVersionName", [version] { return version; });
-    const auto systemLanguage = [language] { return language.empty() ? localeLanguage() : language; };
+    const auto systemLanguage = [language] { return isLanguageCode(language) ? language : localeLanguage(); };
     java.define(device, "getSystemLanguage", systemLanguage);
     java.define(device, "getCountry", [systemLanguage] { return countryOf(systemLanguage()); });
     // There is no store page to rate the game on, so the player is simply thanked.

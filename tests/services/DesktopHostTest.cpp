@@ -239,7 +239,10 @@ TEST_F(DesktopHostThreads, TheLanguageComesFromTheOptionElseFromTheLocale) {
                               {"", "C.UTF-8", "", ""},
                               {"", "POSIX", "", ""},
                               {"ar", "en_US.UTF-8", "ar", ""},
-                              {"ar_EG", "C", "ar_EG", "EG"}}) {
+                              {"ar_EG", "C", "ar_EG", "EG"},
+                              // Nothing but a plain code may choose the folder that the texts come from.
+                              {"", "../../tmp.UTF-8", "", ""},
+                              {"../ar", "de_DE", "de_DE", "DE"}}) {
         setenv("LC_ALL", given.locale, 1);
         host.reset();
         host.emplace(DesktopHost::Options{.language = given.option, .stepped = true});

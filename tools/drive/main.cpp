@@ -13,6 +13,7 @@
 #include "engine/scene/Director.h"
 #include "engine/views/OffscreenView.h"
 #include "host/DesktopLaunch.h"
+#include "host/HostDevice.h"
 
 namespace {
 
@@ -37,6 +38,9 @@ int drive(const Options& options) {
     if (options.script != "-" && !file) return fail("cannot read " + options.script);
     const std::optional<Size> size = DesktopLaunch::parseSize(options.size);
     if (!size) return fail(DesktopLaunch::kSizeHint);
+    if (!options.language.empty() && !HostDevice::isLanguageCode(options.language)) {
+        return fail(HostDevice::kLanguageHint);
+    }
 
     Clock::useVirtualTime(options.now);
     Random::seed(options.seed);
