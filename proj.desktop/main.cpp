@@ -8,6 +8,7 @@
 #include "engine/storage/Credentials.h"
 #include "engine/views/WindowView.h"
 #include "host/DesktopLaunch.h"
+#include "host/HostDevice.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ std::string defaultDataFolder() {
     return home && home[0] ? std::string(home) + "/.local/share/pumletopia" : "";
 }
 
-int play(const std::string& dataFolder, std::optional<Size> size) {
+int play(const std::string& dataFolder, std::optional<Size> size, const std::string& language) {
     GameApplication application;
     DesktopLaunch launch(dataFolder);
     if (!launch.getProblem().empty()) return fail(launch.getProblem());
@@ -42,7 +43,7 @@ int play(const std::string& dataFolder, std::optional<Size> size) {
     Audio::getInstance()->openDevice();
     credentials::useKeyring();
 
-    launch.start(application, window, {.version = PUMLETOPIA_VERSION});
+    launch.start(application, window, {.version = PUMLETOPIA_VERSION, .language = language});
     Application::runMainLoop();
     return EXIT_SUCCESS;
 }
@@ -52,9 +53,12 @@ int play(const std::string& dataFolder, std::optional<Size> size) {
 int main(int argc, char** argv) {
     std::string dataFolder = defaultDataFolder();
     std::string sizeText;
+    std::string language;
     CLI::App parser("Pumletopia: aim, fire, and break the blocks before they reach the floor.", "pumletopia");
     parser.add_option("--data-dir", dataFolder, "Where your progress is kept")->type_name("DIR")->capture_default_str();
     const CLI::Option* sizeGiven = parser.add_option("--size", sizeText, "The window's size")->type_name("WxH");
+    parser.add_option("--language", language, "The language to play in, as ar or en; by default the locale's")
+        ->type_name("CODE");
     parser.set_version_flag("--version", "Pumletopia " PUMLETOPIA_VERSION);
     try {
         parser.parse(argc, argv);
@@ -64,8 +68,9 @@ int main(int argc, char** argv) {
 
     const std::optional<Size> size = DesktopLaunch::parseSize(sizeText);
     if (*sizeGiven && !size) return fail(DesktopLaunch::kSizeHint);
+    if (!language.empty() && !HostDevice::isLanguageCode(language)) return fail(HostDevice::kLanguageHint);
     if (dataFolder.empty()) return fail("there is no home folder to keep your progress in: give --data-dir");
-    const int status = play(dataFolder, size);
+    const int status = play(dataFolder, size, language);
     Audio::getInstance()->close();
     return status;
 }

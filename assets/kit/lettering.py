@@ -24,8 +24,16 @@ def _measuring_font(font):
     return ImageFont.truetype(str(_FILES[font]), _MEASURING_SIZE)
 
 
+def _is_arabic(words):
+    return any("\u0600" <= letter <= "\u06ff" for letter in words)
+
+
 def _font_for(words, font):
-    return SCRIPT if any("\u0600" <= letter <= "\u06ff" for letter in words) else font
+    return SCRIPT if _is_arabic(words) else font
+
+
+# In a right-to-left line "start" is the right end, so the anchors swap to keep their place on the picture.
+_RTL_ANCHORS = {"start": "end", "middle": "middle", "end": "start"}
 
 
 def text_width(words, size, font=PLAIN):
@@ -40,10 +48,13 @@ def text(words, size, fill=WHITE, x=0, y=0, outline=None, ink=INK, align="middle
     if fit and text_width(words, size, font) > fit:
         size *= fit / text_width(words, size, font)
     outline = size * 0.1 if outline is None else outline
+    # An Arabic line reads from the right, with its stops and figures where a reader of Arabic expects them.
+    direction = ' direction="rtl"' if _is_arabic(words) else ""
+    anchor = _RTL_ANCHORS[align] if direction else align
 
     def letters(drop, paint):
-        return (f'<text font-family="{_font_for(words, font)}" font-weight="900" font-size="{size:.2f}" '
-                f'text-anchor="{align}" x="{x:.2f}" y="{y + size * 0.36 + drop:.2f}" {paint}>{escape(words)}</text>')
+        return (f'<text font-family="{_font_for(words, font)}" font-weight="900" font-size="{size:.2f}"{direction} '
+                f'text-anchor="{anchor}" x="{x:.2f}" y="{y + size * 0.36 + drop:.2f}" {paint}>{escape(words)}</text>')
 
     edge = f'fill="{ink}" stroke="{ink}" stroke-width="{2 * outline:.2f}" stroke-linejoin="round"'
     return (letters(outline * 0.6, edge) + letters(0, edge) if outline else "") + letters(0, f'fill="{fill}"')

@@ -31,5 +31,6 @@ def skyline(width, height, wall, window, seed=1):
     return walls + flat(windows, window)
 
 
-def wordmark(width=530):
-    return at(0, 0, text("Pumletopia", 80, GOLD, outline=9, font=SCRIPT, fit=510), scale=width / 530, rotate=-4)
+def wordmark(width=530, name="Pumletopia"):
+    """The game's name as its logo; a language's sheet may write it in that language's letters."""
+    return at(0, 0, text(name, 80, GOLD, outline=9, font=SCRIPT, fit=510), scale=width / 530, rotate=-4)

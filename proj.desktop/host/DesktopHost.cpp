@@ -24,7 +24,7 @@ void waitForAdLoaders() {
 
 DesktopHost::DesktopHost(const Options& options) : thread(options.stepped) {
     const HostContext context{java, thread, cards, script};
-    services.push_back(std::make_unique<HostDevice>(context, options.version));
+    services.push_back(std::make_unique<HostDevice>(context, options.version, options.language));
     services.push_back(std::make_unique<HostTrackPlayer>(context));
     services.push_back(std::make_unique<HostAnalytics>(context));
     services.push_back(std::make_unique<HostAds>(context));

@@ -19,6 +19,8 @@ class DesktopHost {
 public:
     struct Options {
         std::string version = "0";
+        /// The device's language, such as "ar"; empty for the one that the locale names.
+        std::string language{};
         /// Holds every answer back until `settle`, which makes a run on the virtual clock repeatable.
         bool stepped = false;
     };

@@ -74,10 +74,25 @@ class BakeTest(unittest.TestCase):
         self.put("texts/en.txt", '# comment\nhello = Hello\\n%s\npadded = " x "\n')
         self.put("texts/ar.txt", "hello = مرحبا %s\npadded = س\n")
         self.put("sheets/lang_home/test.py", "frame('word.png', 60, 30, text(phrase('padded'), 20))")
+        self.put("pictures/poster.py", "frame('poster.png', 60, 30, text(phrase('padded'), 20))\n"
+                 "frame('plain.png', 60, 30, text('x', 20))")
         self.bake()
         for name, text in (("hello", "Hello\n%s"), ("padded", " x "), ("ar/hello", "مرحبا %s")):
             self.assertEqual((self.out / f"text/{name}.vtx").read_bytes(), text.encode())
         self.assertNotEqual(*((self.out / folder / "lang_home.pvr.ccz").read_bytes() for folder in ("lang", "lang_ar")))
+        # A loose picture with words gets a version in the language's folder, which the game searches first.
+        self.assertNotEqual(*((self.out / name).read_bytes() for name in ("poster.png", "ui/ar/poster.png")))
+        self.assertFalse((self.out / "ui/ar/plain.png").exists())
+
+    def test_arabic_lettering_keeps_its_place_on_the_picture(self):
+        self.put("texts/en.txt", "day = Day 1!")
+        self.put("texts/ar.txt", "day = اليوم 1!")
+        self.put("sheets/lang_home/test.py", "frame('day.png', 200, 40, text(phrase('day'), 20, x=-90, align='start'), trim=True)")
+        self.bake()
+        for folder in ("lang", "lang_ar"):
+            frames = plistlib.loads((self.out / folder / "lang_home.plist").read_bytes())["frames"]
+            left = numbers(frames["day.png"]["offset"])[0] - numbers(frames["day.png"]["frame"])[2] / 2
+            self.assertTrue(-95 < left < -80, f"{folder}: the words begin at {left}")
 
     def test_table_unscrambles_to_string_cells(self):
         self.put("tables/demo.toml", '[defaults]\non = false\n[b]\nlist = [[1, 0], [3]]\n[a]\non = true\nlist = []\nword = "é"')

@@ -101,6 +101,7 @@ class ProgramTest(unittest.TestCase):
             ("data folder", [PROGRAM, "--data-dir", self.folder / "file" / "data"], {}),
             ("--fly", [PROGRAM, *data, "--fly"], {}),
             ("size", [PROGRAM, *data, "--size", "large"], {}),
+            ("language", [PROGRAM, *data, "--language", "../ar"], {}),
         ]
         for word, command, environment in cases:
             with self.subTest(word):

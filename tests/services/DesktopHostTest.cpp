@@ -226,12 +226,28 @@ TEST_F(DesktopHostThreads, TrackSoundsPlayThroughTheMixer) {
     EXPECT_THAT(Audio::getInstance()->getHistory(), ElementsAre(PlayedSound{PlayedSound::Kind::Sound, sound}));
 }
 
-TEST_F(DesktopHostThreads, TheLanguageComesFromTheLocale) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"en_US.UTF-8", "en_US"}, {"de_DE@euro", "de_DE"}, {"ar", "ar"}, {"C.UTF-8", ""}, {"POSIX", ""}};
-    for (const auto& [locale, language] : cases) {
-        setenv("LC_ALL", locale, 1);
-        EXPECT_EQ(SDKManager::getInstance()->getSystemLanguage(), language);
+TEST_F(DesktopHostThreads, TheLanguageComesFromTheOptionElseFromTheLocale) {
+    struct Case {
+        const char* option;
+        const char* locale;
+        const char* language;
+        const char* country;
+    };
+    for (const Case& given : {Case{"", "en_US.UTF-8", "en_US", "US"},
+                              {"", "de_DE@euro", "de_DE", "DE"},
+                              {"", "ar", "ar", ""},
+                              {"", "C.UTF-8", "", ""},
+                              {"", "POSIX", "", ""},
+                              {"ar", "en_US.UTF-8", "ar", ""},
+                              {"ar_EG", "C", "ar_EG", "EG"},
+                              // Nothing but a plain code may choose the folder that the texts come from.
+                              {"", "../../tmp.UTF-8", "", ""},
+                              {"../ar", "de_DE", "de_DE", "DE"}}) {
+        setenv("LC_ALL", given.locale, 1);
+        host.reset();
+        host.emplace(DesktopHost::Options{.language = given.option, .stepped = true});
+        EXPECT_EQ(SDKManager::getInstance()->getSystemLanguage(), given.language) << given.option << given.locale;
+        EXPECT_EQ(SDKManager::getInstance()->getCountry(), given.country) << given.option << given.locale;
     }
     unsetenv("LC_ALL");
 }

@@ -106,10 +106,18 @@ def _bake_animation_table(oven, animations):
 
 
 def _bake_loose_pictures(oven):
-    pictures, _ = load(oven, oven.assets / "pictures")
+    folder = oven.assets / "pictures"
+    pictures, _ = load(oven, folder)
     _check_unique(pictures)
-    for picture, png in zip(pictures, oven.map(lambda picture: picture.png(oven.cache), pictures)):
-        oven.write(picture.name, png)
+    # A picture that another language draws otherwise goes into that language's folder under ui/, which the game
+    # searches first, so that it wins by name.
+    versions = [(picture.name, picture) for picture in pictures]
+    for code in oven.texts.keys() - {DEFAULT_LANGUAGE}:
+        originals = {picture.name: picture.identity() for picture in pictures}
+        versions += [(f"ui/{code}/{picture.name}", picture) for picture in load(oven, folder, code)[0]
+                     if picture.identity() != originals.get(picture.name)]
+    for (name, _), png in zip(versions, oven.map(lambda version: version[1].png(oven.cache), versions)):
+        oven.write(name, png)
 
 
 def bake(oven):

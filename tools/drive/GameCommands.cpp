@@ -9,6 +9,7 @@
 #include "Script.h"
 #include "State.h"
 #include "core/DataCoder.h"
+#include "core/LanguageManager.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/UserDefault.h"
@@ -164,6 +165,12 @@ const StateKey keys[] = {
     {"stored_gold", ofProfile<&UserInfo::getGolds>},
     {"best_layer", ofProfile<&UserInfo::getMaxLevel>},
     {"home_page_type", ofProfile<&UserInfo::getToHomePageType>},
+    // English ships as the default, which serves every language that has no texts of its own.
+    {"language",
+     [] {
+         const std::string& code = LanguageManager::getInstance()->getNowUseLanuage();
+         return Value(code.empty() ? "en" : code);
+     }},
     {"save_bytes", [] { return fileSize("li.dat"); }},
     {"shot_bytes", [] { return fileSize("sh.dat"); }},
 };

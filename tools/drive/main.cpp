@@ -13,12 +13,14 @@
 #include "engine/scene/Director.h"
 #include "engine/views/OffscreenView.h"
 #include "host/DesktopLaunch.h"
+#include "host/HostDevice.h"
 
 namespace {
 
 struct Options {
     std::string dataFolder;
     std::string size = "640x1136";
+    std::string language;
     uint32_t seed = 1;
     int64_t now = Clock::wallSeconds();
     bool noDraw = false;
@@ -36,6 +38,9 @@ int drive(const Options& options) {
     if (options.script != "-" && !file) return fail("cannot read " + options.script);
     const std::optional<Size> size = DesktopLaunch::parseSize(options.size);
     if (!size) return fail(DesktopLaunch::kSizeHint);
+    if (!options.language.empty() && !HostDevice::isLanguageCode(options.language)) {
+        return fail(HostDevice::kLanguageHint);
+    }
 
     Clock::useVirtualTime(options.now);
     Random::seed(options.seed);
@@ -48,7 +53,8 @@ int drive(const Options& options) {
     View* view = OffscreenView::create(*size, &problem);
     if (!view && !options.noDraw) return fail(problem);
     Director::getInstance()->getRenderer().setDrawingEnabled(!options.noDraw);
-    driver.setHost(launch.start(application, view ? view : View::create(*size), {.stepped = true}));
+    driver.setHost(
+        launch.start(application, view ? view : View::create(*size), {.language = options.language, .stepped = true}));
 
     if (!runScript(driver, options.script == "-" ? std::cin : file, options.script)) return EXIT_FAILURE;
     return driver.hasLoggedError() ? fail("errors were logged") : EXIT_SUCCESS;
@@ -62,6 +68,7 @@ int main(int argc, char** argv) {
     parser.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     parser.add_option("--data-dir", options.dataFolder, "The player's data")->required();
     parser.add_option("--size", options.size, "The screen, as WxH")->capture_default_str();
+    parser.add_option("--language", options.language, "The device's language, as ar; by default the locale's");
     parser.add_option("--seed", options.seed, "The seed of the random numbers")->capture_default_str();
     parser.add_option("--now", options.now, "The start time, in Unix seconds")
         ->check(CLI::Range(1LL, 99'999'999'999LL));

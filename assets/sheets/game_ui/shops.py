@@ -1,4 +1,4 @@
-"""The showcases of the four shop offers, and the stage of the try-and-buy window."""
+"""The showcases of the four shop offers, and the shadows on the stage of the try-and-buy window."""
 
 from kit import *
 from sheets.public_obj._balls import thunder, thunder_light
@@ -23,10 +23,5 @@ showcase("thunder", streaks, at(8, -8, thunder_light(5), thunder(5), rotate=10, 
 showcase("line", slab(150, 150, NAVY, flat(box(26, 170, x=68), VIOLET, 3), radius=28), aim, at(-46, 50, orb(14, SNOW)),
          at(-40, -41, arrow(34), rotate=-59), text("×2", 32, GOLD, x=22, y=-44))
 
-podium = solid(oval(86, 22, y=8), VIOLET, lip=9) + flat(oval(72, 13, y=3), VIOLET.light)
-STANDARD.frame("tryout_bg.png", STANDARD.tray(140, 360),
-               STANDARD.place(174, 256, rays(100, GOLD.body, opacity=0.7), glow(76, WHITE, 1)), STANDARD.place(174, 176, podium),
-               STANDARD.place(430, 250, flat(box(264, 196, 16), CREAM)), STANDARD.place(376, 308, flat(box(104, 40, 20), GREEN.light)),
-               STANDARD.place(430, 276, line("M-118 0H118", SAND, 3)))
 frame("tryout_shadow_1.png", 96, 20, ground_shadow(92, 0.35))
 frame("tryout_shadow_2.png", 60, 14, ground_shadow(56, 0.35))

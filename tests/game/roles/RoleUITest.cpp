@@ -208,6 +208,28 @@ TEST_F(RoleUITest, ACountdownDoesNotFollowTheListToAnOwnedBall) {
     EXPECT_FALSE(ui->ballDetail->adsBadge->isVisible());
 }
 
+TEST_F(RoleUITest, InArabicThePanelsReadFromTheRightWithoutRunningIntoTheirButtons) {
+    for (const bool arabic : {false, true}) {
+        Label::setArabic(arabic);
+        open();
+        for (const int role : {1, 2}) {
+            showRole(role);
+            for (const InfoDetail* detail : std::initializer_list<const InfoDetail*>{ui->roleDetail, ui->ballDetail}) {
+                const Rect title = detail->titleLabel->getBoundingBox();
+                const Rect name = detail->nameLabel->getBoundingBox();
+                EXPECT_EQ(title.getMidX() > name.getMidX(), arabic);
+                for (const Node* control : std::initializer_list<const Node*>{detail->button, detail->inUseMark}) {
+                    if (!control->isVisible()) continue;
+                    for (const Rect& words : {title, name, detail->description->getBoundingBox()}) {
+                        EXPECT_FALSE(words.intersectsRect(control->getBoundingBox())) << arabic << " role " << role;
+                    }
+                }
+            }
+        }
+    }
+    Label::setArabic(false);
+}
+
 TEST(TimeUnlockTest, ShowsTheTwoLargestUnits) {
     const std::pair<int, const char*> cases[] = {
         {86400, "1 D 0 H "}, {86399, "23 H 59 M "}, {3599, "59 M 59 S "}, {59, "59 S "}, {0, "0 S"}};

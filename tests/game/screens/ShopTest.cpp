@@ -257,4 +257,26 @@ TEST_F(ShopTest, ThereIsOneTrialADayOfSomethingNotOwned) {
     EXPECT_EQ(TryPlayWindowUI::getTryTypeID(), TryPlayWindowUI::kNone);
 }
 
+TEST_F(ShopTest, TheTryAndBuyCardReadsFromTheRightInArabic) {
+    constexpr float kCardLeft = 298, kCardRight = 562;
+    for (const bool arabic : {false, true}) {
+        Label::setArabic(arabic);
+        auto* window = createRef<TryPlayWindowUI>();
+        scene()->addChild(window);
+        window->showUpForBuy(TryPlayWindowUI::kRole, 7);
+        runSeconds(0.5f);
+        const Rect kind = window->kindLabel->getBoundingBox();
+        const Rect name = window->nameLabel->getBoundingBox();
+        EXPECT_EQ(kind.getMidX() > name.getMidX(), arabic);
+        EXPECT_FALSE(kind.intersectsRect(name)) << arabic;
+        for (const VeltoLabel* label : {window->nameLabel, window->detailsTitle, window->detailsLabel}) {
+            const Rect box = label->getBoundingBox();
+            EXPECT_TRUE(box.getMinX() >= kCardLeft && box.getMaxX() <= kCardRight)
+                << arabic << " " << label->getString();
+        }
+        window->removeFromParent();
+    }
+    Label::setArabic(false);
+}
+
 }  // namespace

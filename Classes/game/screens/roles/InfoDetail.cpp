@@ -48,12 +48,14 @@ bool InfoDetail::init() {
     return true;
 }
 
+// In Arabic the whole panel reads from the right: the button and its mark go to the left of the words, which would
+// otherwise run into them.
 void InfoDetail::_addDescription() {
-    const bool arabic = Label::isArabic();
-    addText(this, "role_5", {arabic ? 410.f : 102.f, 80}, rowText(20, C1, kStart));
-    description = addLabel(this, "", {102, 43}, {.font = kLightFont, .size = 16, .color = C3, .anchor = kStart});
+    addText(this, "role_5", inReadingOrder({102, 80}, kMiddle), rowText(20, C1, kStart));
+    description = addLabel(this, "", inReadingOrder({102, 43}, kMiddle),
+                           {.font = kLightFont, .size = 16, .color = C3, .anchor = inReadingOrder(kStart, 0.5f)});
     description->setDimensions(320, 50);
-    description->setAlignment(arabic ? TextHAlignment::Right : TextHAlignment::Left, TextVAlignment::Center);
+    description->setAlignment(Label::isArabic() ? TextHAlignment::Right : TextHAlignment::Left, TextVAlignment::Center);
 }
 
 void InfoDetail::_addPriceRow() {
@@ -73,13 +75,13 @@ void InfoDetail::_addPriceRow() {
 }
 
 void InfoDetail::_addButton() {
-    button = addButton(this, "choice_icon_1.png", {489, 52}, nullptr);
+    button = addButton(this, "choice_icon_1.png", inReadingOrder({489, 52}, kMiddle), nullptr);
     button->setDisabledSpriteFrame("choice_icon_3.png");
     button->setBright(false);
     button->setCascadeOpacityEnabled(true);
     buttonLabel =
         addLabel(button, "", button->getContentSize().at({0.5f, 0.55f}), {.size = 30, .shadow = true, .fitWidth = 100});
-    inUseMark = addSprite(this, "home_syz.png", {489, 72});
+    inUseMark = addSprite(this, "home_syz.png", inReadingOrder({489, 72}, kMiddle));
 }
 
 // States

@@ -16,6 +16,8 @@ namespace {
 constexpr Vec2 kShowcase{174, 176};
 constexpr Vec2 kButtonDrop{0, 10};
 constexpr Vec2 kMiddleLeft{0, 0.5f};
+constexpr Vec2 kMiddleRight{1, 0.5f};
+constexpr float kCardMiddle = 430;  // of the cream card behind the words
 constexpr Size kDetailsBox{230, 60};
 constexpr float kDetailsSize = 18;
 constexpr float kSmallestDetailsSize = 12;
@@ -67,18 +69,22 @@ void TryPlayWindowUI::_addButtons() {
     actionButton->setBright(false);
 }
 
+// Arabic reads the card from the right, so its rows mirror about the card's middle, as its pill does in the picture.
 void TryPlayWindowUI::_addLabels() {
-    kindLabel =
-        addLabel(background, "", {376, 308}, {.font = kLightFont, .size = 22, .color = kHeadingColor, .fitWidth = 100});
+    const bool arabic = Label::isArabic();
+    const auto onCard = [arabic](Vec2 point) { return arabic ? Vec2(2 * kCardMiddle - point.x, point.y) : point; };
+    const Vec2 rowStart = arabic ? kMiddleRight : kMiddleLeft;
+    kindLabel = addLabel(background, "", onCard({376, 308}),
+                         {.font = kLightFont, .size = 22, .color = kHeadingColor, .fitWidth = 100});
     nameLabel =
-        addLabel(background, "", {438, 308},
-                 {.font = kLightFont, .size = 28, .color = kPanelTextColor, .anchor = kMiddleLeft, .fitWidth = 116});
-    detailsTitle = addLabel(background, "", {310, 250},
-                            {.font = kLightFont, .size = 20, .color = kHeadingColor, .anchor = kMiddleLeft});
-    detailsLabel =
-        addLabel(background, "", {310, 207},
-                 {.font = kLightFont, .size = kDetailsSize, .color = {19, 74, 79, 255}, .anchor = kMiddleLeft});
+        addLabel(background, "", onCard({438, 308}),
+                 {.font = kLightFont, .size = 28, .color = kPanelTextColor, .anchor = rowStart, .fitWidth = 116});
+    detailsTitle = addLabel(background, "", onCard({310, 250}),
+                            {.font = kLightFont, .size = 20, .color = kHeadingColor, .anchor = rowStart});
+    detailsLabel = addLabel(background, "", onCard({310, 207}),
+                            {.font = kLightFont, .size = kDetailsSize, .color = {19, 74, 79, 255}, .anchor = rowStart});
     detailsLabel->setMaxLineWidth(kDetailsBox.width);
+    if (arabic) detailsLabel->setHorizontalAlignment(TextHAlignment::Right);
 }
 
 // The thing on show
