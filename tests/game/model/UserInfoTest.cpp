@@ -1,3 +1,4 @@
+#include "core/DataCoder.h"
 #include "core/GameUtils.h"
 #include "core/VeltoGlobalSetting.h"
 #include "engine/base/Clock.h"
@@ -62,6 +63,20 @@ TEST_F(UserInfoTest, ChangesAreAnnouncedAndSurviveARestart) {
     EXPECT_EQ(user().getGameMode(), GameMode::NotLoaded);
     user().loadGameMode();
     EXPECT_EQ(user().getGameMode(), GameMode::Stages);
+}
+
+TEST_F(UserInfoTest, ALostOrDamagedGameModeIsTheEndlessOne) {
+    const std::pair<const char*, std::function<void()>> damages[] = {
+        {"missing", [] { DataCoder::getInstance()->deleteUserFileDefault("MODE"); }},
+        {"a text", [] { DataCoder::getInstance()->setUserFileDefault("MODE", Value("?")); }},
+        {"no mode", [] { DataCoder::getInstance()->setUserFileDefault("MODE", Value(7)); }},
+    };
+    for (const auto& [damage, apply] : damages) {
+        user().setGameMode(GameMode::Stages);
+        apply();
+        user().loadGameMode();
+        EXPECT_EQ(user().getGameMode(), GameMode::Endless) << damage;
+    }
 }
 
 TEST_F(UserInfoTest, DamagedValuesLoadAsDefaultsAndGoldDoesNotOverflow) {
