@@ -184,10 +184,8 @@ void UserInfo::giveupVirtualItem() {
 // Progress
 
 void UserInfo::loadGameMode() {
-    // Only a stage game is ever saved in stage mode. A lost or damaged record must not hide the endless game's save,
-    // which would be played over at the next start.
-    const int stored = DataCoder::getInstance()->getUserFileDefaultAsInt(kModeKey, static_cast<int>(GameMode::Endless));
-    gameMode = stored == static_cast<int>(GameMode::Stages) ? GameMode::Stages : GameMode::Endless;
+    const auto stored = static_cast<GameMode>(DataCoder::getInstance()->getUserFileDefaultAsInt(kModeKey, 0));
+    gameMode = stored == GameMode::Endless || stored == GameMode::Stages ? stored : _modeOfLastSave();
 }
 
 void UserInfo::setGameMode(GameMode mode) {
