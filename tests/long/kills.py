@@ -84,16 +84,18 @@ def main(build):
               flush=True)
     last, log = driver.start(folder, START + 600 * (KILLS + 1))
     if last is None:
-        faults.append(f"the last start failed: {log}")
+        faults.append(f"last start: it failed: {log}")
     drafts = [name for _, _, names in os.walk(folder) for name in names if ".draft" in name]
     if drafts:
-        faults.append(f"drafts are left after a start: {drafts}")
+        faults.append(f"last start: drafts are left: {drafts}")
     remove()
     os.remove(folder + ".drive")
     for fault in faults:
         print(fault)
     print(f"{checked} starts checked after {KILLS} kills")
-    print(f"{KILLS - len(faults)} passed, {len(faults)} failed")
+    # Each kill is a case, and so is the last start.
+    failed = len({fault.split(":")[0] for fault in faults})
+    print(f"{KILLS + 1 - failed} passed, {failed} failed")
     return 1 if faults else 0
 
 
