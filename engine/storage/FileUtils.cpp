@@ -73,11 +73,15 @@ bool isDraft(const fs::path& path) {
     return name.find_first_not_of("0123456789", mark + kDraftMark.size()) == std::string::npos;
 }
 
-/// A game killed while writing leaves its draft behind, and each kill would add one.
+/// A game killed while writing leaves its draft behind, and each kill would add one. The game's own files lie at most
+/// two folders down, and a folder given to the game may hold more than its data.
+constexpr int kDeepestDraft = 2;
+
 void removeDraftsBelow(const std::string& folder) {
     std::error_code error;
     for (fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error), end;
          !error && entry != end; entry.increment(error)) {
+        if (entry.depth() >= kDeepestDraft) entry.disable_recursion_pending();
         std::error_code ignored;
         if (entry->is_regular_file(ignored) && isDraft(entry->path())) fs::remove(entry->path(), ignored);
     }

@@ -81,8 +81,9 @@ TEST_F(FileUtilsTest, AWriteThatFailsHalfWayKeepsTheOldFileAndSaysSo) {
 
 TEST_F(FileUtilsTest, DraftsThatAKilledGameLeftAreRemovedAtTheNextStart) {
     const std::string folder = tempDir() + "player/";
-    const char* drafts[] = {"li.dat.draft7", "userdata/XyIXTj.draft12"};
-    const char* kept[] = {"li.dat", "notes.draft", "userdata/a.draft2b", "userdata/draft3"};
+    const char* drafts[] = {"li.dat.draft7", "userdata/XyIXTj.draft12", "userdata/graph/7_50_50.draft3"};
+    // Deeper down than the game writes lie the player's own files.
+    const char* kept[] = {"li.dat", "notes.draft", "userdata/a.draft2b", "userdata/draft3", "a/b/c/notes.draft1"};
     for (const char* name : drafts) put("player/" + std::string(name), "half");
     for (const char* name : kept) put("player/" + std::string(name), "whole");
 
