@@ -16,6 +16,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr std::string_view kDraftMark = ".draft";
+
 /// Closes a file descriptor when it goes.
 class OpenFile {
 public:
@@ -56,6 +58,34 @@ public:
 private:
     int descriptor;
 };
+
+/// What `writeFile` names the new contents until they replace the old: the path, ".draft" and a number.
+std::string draftOf(const std::string& path) {
+    // Numbered, so that threads writing one file do not share a draft.
+    static std::atomic<unsigned> draftCount = 0;
+    return path + std::string(kDraftMark) + std::to_string(draftCount++);
+}
+
+bool isDraft(const fs::path& path) {
+    const std::string name = path.filename().string();
+    const size_t mark = name.rfind(kDraftMark);
+    if (mark == std::string::npos || mark + kDraftMark.size() == name.size()) return false;
+    return name.find_first_not_of("0123456789", mark + kDraftMark.size()) == std::string::npos;
+}
+
+/// A game killed while writing leaves its draft behind, and each kill would add one. The game's own files lie at most
+/// two folders down, and a folder given to the game may hold more than its data.
+constexpr int kDeepestDraft = 2;
+
+void removeDraftsBelow(const std::string& folder) {
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error), end;
+         !error && entry != end; entry.increment(error)) {
+        if (entry.depth() >= kDeepestDraft) entry.disable_recursion_pending();
+        std::error_code ignored;
+        if (entry->is_regular_file(ignored) && isDraft(entry->path())) fs::remove(entry->path(), ignored);
+    }
+}
 
 std::error_code lastError() {
     return {errno, std::generic_category()};
@@ -138,6 +168,7 @@ std::string FileUtils::getResourceRoot() const {
 
 bool FileUtils::setWritablePath(const std::string& folder) {
     if (!createDirectory(folder) || ::access(folder.c_str(), W_OK | X_OK) != 0) return false;
+    removeDraftsBelow(folder);
     std::lock_guard lock(mutex);
     writablePath = absoluteFolder(folder);
     return true;
@@ -225,9 +256,7 @@ std::vector<std::uint8_t> FileUtils::getDataFromFile(const std::string& name) co
 }
 
 bool FileUtils::writeFile(const std::string& path, std::string_view bytes) {
-    // Numbered, so that threads writing one file do not share a draft.
-    static std::atomic<unsigned> draftCount = 0;
-    const std::string draft = path + ".draft" + std::to_string(draftCount++);
+    const std::string draft = draftOf(path);
 
     std::error_code error = writeAndSync(draft, bytes);
     if (!error) fs::rename(draft, path, error);

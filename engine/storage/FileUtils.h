@@ -23,6 +23,7 @@ public:
     std::string getResourceRoot() const;
 
     /// Makes `folder` the place of the player's data, creating it if need be. False when it cannot be written to.
+    /// Drafts of `writeFile` that a killed game left anywhere in it are removed, so no other game may be using it.
     bool setWritablePath(const std::string& folder);
     /// Absolute, and ends in '/'. Until set, it is a temporary folder that goes when the program ends.
     std::string getWritablePath() const;

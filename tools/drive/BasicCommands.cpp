@@ -88,7 +88,13 @@ const Command commands[] = {
     {"foreground", [](Driver&, const Arguments&) { Application::getInstance()->returnToForeground(); }},
     {"kill", killProcess},
     {"screenshot FILE", screenshot},
-    {"state", [](Driver&, const Arguments&) { fmt::print("{}\n", StateKey::stateAsJson()); }},
+    {"state [all]",
+     [](Driver&, const Arguments& args) {
+         const bool everyKey = args.size() > 0 && args.choice<bool>(0, {{"all", true}});
+         fmt::print("{}\n", StateKey::stateAsJson(everyKey));
+         // Whoever reads it may end the program at any moment.
+         std::fflush(stdout);
+     }},
 };
 
 const StateKey keys[] = {

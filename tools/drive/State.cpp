@@ -44,10 +44,10 @@ std::string StateKey::read(const std::string& name) {
     return asWord(found->second.read());
 }
 
-std::string StateKey::stateAsJson() {
+std::string StateKey::stateAsJson(bool everyKey) {
     std::string members;
     for (const auto& [name, key] : keys()) {
-        if (key.listing == Listing::InState)
+        if (everyKey || key.listing == Listing::InState)
             members += (members.empty() ? "\"" : ",\"") + name + "\":" + asJson(key.read());
     }
     return '{' + members + '}';

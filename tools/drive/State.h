@@ -9,10 +9,10 @@ struct StateKey {
     enum class Listing { InState, OnRequest };
     using Reader = Value (*)();
 
-    /// `until` and `expect` know every key; `state` prints those that are `InState`.
+    /// `until` and `expect` know every key; `state` prints those that are `InState`, and `state all` every key.
     StateKey(const char* name, Reader read, Listing listing = Listing::OnRequest);
 
     /// The key's present value as a script writes it, a list with commas. An unknown key fails the script.
     static std::string read(const std::string& name);
-    static std::string stateAsJson();
+    static std::string stateAsJson(bool everyKey = false);
 };

@@ -184,7 +184,8 @@ void UserInfo::giveupVirtualItem() {
 // Progress
 
 void UserInfo::loadGameMode() {
-    gameMode = static_cast<GameMode>(DataCoder::getInstance()->getUserFileDefaultAsInt(kModeKey, 0));
+    const auto stored = static_cast<GameMode>(DataCoder::getInstance()->getUserFileDefaultAsInt(kModeKey, 0));
+    gameMode = stored == GameMode::Endless || stored == GameMode::Stages ? stored : _modeOfLastSave();
 }
 
 void UserInfo::setGameMode(GameMode mode) {

@@ -108,6 +108,7 @@ public:
 
     // Progress
 
+    /// Without a sound record of the mode, the game saved last tells it.
     void loadGameMode();
     GameMode getGameMode() const { return gameMode; }
     void setGameMode(GameMode mode);
@@ -373,6 +374,7 @@ private:
     static void _writeSavedGame(const SavedGame& game);
     /// Empty when there is no such file.
     std::unique_ptr<SavedGame> _readSavedGame(GameMode mode) const;
+    GameMode _modeOfLastSave() const;
 
     std::map<int, RoleInfo> roles;
     std::map<int, BallInfo> balls;

@@ -50,6 +50,18 @@ std::unique_ptr<SavedGame> UserInfo::_readSavedGame(GameMode mode) const {
         SavedGame::decode(*bytes, mode == GameMode::Stages, [this](int id) { return balls.contains(id); }));
 }
 
+GameMode UserInfo::_modeOfLastSave() const {
+    // Each game saves after every move, so the one that is going on is the one saved last.
+    const auto savedAt = [this](GameMode mode) -> std::optional<int64_t> {
+        const std::unique_ptr<SavedGame> game = _readSavedGame(mode);
+        if (!game || game->blocks.empty()) return std::nullopt;
+        return game->level.doubleGoldSavedAt;
+    };
+    const std::optional<int64_t> stage = savedAt(GameMode::Stages);
+    const std::optional<int64_t> endless = savedAt(GameMode::Endless);
+    return stage && (!endless || *stage > *endless) ? GameMode::Stages : GameMode::Endless;
+}
+
 bool UserInfo::checkLevelInfo() const {
     return isSaved(GameMode::Endless);
 }

@@ -79,6 +79,19 @@ TEST_F(FileUtilsTest, AWriteThatFailsHalfWayKeepsTheOldFileAndSaysSo) {
     EXPECT_THAT(logLines(), Contains(HasSubstr("saves/game")));
 }
 
+TEST_F(FileUtilsTest, DraftsThatAKilledGameLeftAreRemovedAtTheNextStart) {
+    const std::string folder = tempDir() + "player/";
+    const char* drafts[] = {"li.dat.draft7", "userdata/XyIXTj.draft12", "userdata/graph/7_50_50.draft3"};
+    // Deeper down than the game writes lie the player's own files.
+    const char* kept[] = {"li.dat", "notes.draft", "userdata/a.draft2b", "userdata/draft3", "a/b/c/notes.draft1"};
+    for (const char* name : drafts) put("player/" + std::string(name), "half");
+    for (const char* name : kept) put("player/" + std::string(name), "whole");
+
+    ASSERT_TRUE(files->setWritablePath(folder));
+    for (const char* name : drafts) EXPECT_FALSE(files->isFileExist(folder + name)) << name;
+    for (const char* name : kept) EXPECT_EQ(files->readFile(folder + name), "whole") << name;
+}
+
 TEST_F(FileUtilsTest, AnUnusableDataFolderIsRefused) {
     put("file", "");
     EXPECT_FALSE(files->setWritablePath(tempDir() + "file/below"));

@@ -1,9 +1,12 @@
+#include "core/DataCoder.h"
 #include "core/GameUtils.h"
 #include "core/VeltoGlobalSetting.h"
 #include "engine/base/Clock.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/UserDefault.h"
+#include "game/model/BlockType.h"
 #include "game/model/UserInfo.h"
+#include "game/model/save/SavedGame.h"
 #include "services/GameService.h"
 #include "support/EngineTest.h"
 
@@ -60,6 +63,48 @@ TEST_F(UserInfoTest, ChangesAreAnnouncedAndSurviveARestart) {
     EXPECT_EQ(user().getSevenDaysState(), "10");
     EXPECT_TRUE(user().isMixedNoAds());
     EXPECT_EQ(user().getGameMode(), GameMode::NotLoaded);
+    user().loadGameMode();
+    EXPECT_EQ(user().getGameMode(), GameMode::Stages);
+}
+
+/// A game of one block, saved at `savedAt`.
+void saveGame(const char* file, int64_t savedAt, bool isStage) {
+    SavedGame game;
+    game.level = {.handX = 320, .layer = 5, .doubleGoldSavedAt = savedAt, .ballId = 101, .backgroundOrder = "12"};
+    game.blocks = {{.column = 1, .row = 2, .type = ITEM_GOLD}};
+    if (isStage) game.stage = {.number = 3, .rowsToCome = 10};
+    FileUtils::getInstance()->writeFile(FileUtils::getInstance()->getWritablePath() + file, game.encode());
+}
+
+TEST_F(UserInfoTest, WithoutASoundModeRecordTheGameSavedLastTellsTheMode) {
+    const std::pair<const char*, std::function<void()>> damages[] = {
+        {"missing", [] { DataCoder::getInstance()->deleteUserFileDefault("MODE"); }},
+        {"a text", [] { DataCoder::getInstance()->setUserFileDefault("MODE", Value("?")); }},
+        {"no mode", [] { DataCoder::getInstance()->setUserFileDefault("MODE", Value(7)); }},
+    };
+    struct Saves {
+        int64_t endlessAt, stageAt;  // 0 for none
+        GameMode mode;
+    };
+    const Saves cases[] = {
+        {0, 0, GameMode::Endless},    {100, 0, GameMode::Endless},   {0, 100, GameMode::Stages},
+        {100, 200, GameMode::Stages}, {200, 100, GameMode::Endless},
+    };
+    for (const Saves& saves : cases) {
+        user().deleteLevelInfo();
+        user().deleateStageInfo();
+        if (saves.endlessAt) saveGame("li.dat", saves.endlessAt, false);
+        if (saves.stageAt) saveGame("st.dat", saves.stageAt, true);
+        for (const auto& [damage, apply] : damages) {
+            user().setGameMode(saves.mode == GameMode::Stages ? GameMode::Endless : GameMode::Stages);
+            apply();
+            user().loadGameMode();
+            EXPECT_EQ(user().getGameMode(), saves.mode)
+                << damage << ", saved at " << saves.endlessAt << " and " << saves.stageAt;
+        }
+    }
+    // A sound record holds over the saves, the last of which is the endless game's.
+    user().setGameMode(GameMode::Stages);
     user().loadGameMode();
     EXPECT_EQ(user().getGameMode(), GameMode::Stages);
 }
