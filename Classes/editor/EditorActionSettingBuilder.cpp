@@ -8,6 +8,7 @@
 #include "editor/EditorActionNodeStaticInfo.h"
 #include "editor/EditorActionSetting.h"
 #include "editor/KeptRecord.h"
+#include "editor/LayoutFile.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Node.h"
 #include "ui/media/AnimLoader.h"
@@ -170,6 +171,13 @@ Action* buildEase(const Record& r, int index) {
                         takesRate ? r.number(0) : Ease::kDefaultPeriod);
 }
 
+/// A child without duration repeats all at once, so a garbled count would hold up the frame for good.
+Action* buildRepeat(const Record& r) {
+    const int times = r.integer(0);
+    if (times > LayoutFile::kMaxCount) return nullptr;
+    return Repeat::create(buildInner<FiniteTimeAction>(r.children()["0"]), times);
+}
+
 Action* buildEndless(const VeltoValueMap& inner) {
     return RepeatForever::create(buildInner<ActionInterval>(inner));
 }
@@ -212,7 +220,7 @@ Action* build(const EditorActionNodeStaticInfo& kind, const Record& r, bool topL
         case EditorActionClass::Ease:
             return buildEase(r, kind.index);
         case EditorActionClass::Repeat:
-            return Repeat::create(buildInner<FiniteTimeAction>(r.children()["0"]), r.integer(0));
+            return buildRepeat(r);
         case EditorActionClass::RepeatForever:
             return topLevel ? buildEndless(r.children()["0"]) : buildEndlessStarter(r);
         case EditorActionClass::Composite:

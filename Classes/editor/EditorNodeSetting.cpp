@@ -101,7 +101,7 @@ Animation* createAnimation(const std::string& format, const std::string& frames,
     if (frames.find('-') != std::string::npos) {
         const std::vector<int> ends = splitNumbers(frames, '-');
         // A garbled end must not set off a search through millions of frame names.
-        const auto isSane = [](int number) { return number >= 0 && number <= INT16_MAX; };
+        const auto isSane = [](int number) { return number >= 0 && number <= LayoutFile::kMaxCount; };
         if (ends.size() < 2 || !isSane(ends[0]) || !isSane(ends[1])) return nullptr;
         return AnimLoader::createAnimation(format, ends[0], ends[1], interval);
     }

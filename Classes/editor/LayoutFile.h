@@ -2,6 +2,7 @@
 
 #include <rapidjson/fwd.h>
 
+#include <cstdint>
 #include <source_location>
 #include <string>
 
@@ -9,6 +10,9 @@ class VeltoValueMap;
 
 /// Reading the scrambled files of "res/editor".
 namespace LayoutFile {
+
+/// The most frames or repeats that a record may ask for; more can only be garbage, and would hold up a frame.
+inline constexpr int kMaxCount = INT16_MAX;
 
 /// Each gives the file's root, a view into `document`. A file that is missing, garbled, no object or nested absurdly
 /// deep is logged as an error and gives an empty view.

@@ -127,8 +127,9 @@ TEST_F(LayoutActions, WhatCannotBeBuiltRunsNothing) {
     for (const std::string& record :
          {action("Animate", {"unknown"}), action("Sequence"), around("Spawn", {"3"}),
           around("EaseIn", {action("Hide")}), around("RepeatForever", {action("Hide")}),
-          action("Repeat", {"2"}, "'CH':[1]"), action("Trigger", {"t"}), std::string("{'P':'1','ID':'20'}"),
-          std::string("{'P':'1','ID':'-1'}"), std::string("{'P':'3'}")}) {
+          action("Repeat", {"2"}, "'CH':[1]"), around("Repeat", {action("Hide")}, {"2000000000"}),
+          action("Trigger", {"t"}), std::string("{'P':'1','ID':'20'}"), std::string("{'P':'1','ID':'-1'}"),
+          std::string("{'P':'3'}")}) {
         EXPECT_EQ(showWith({record})->getNumberOfRunningActions(), 0) << record;
     }
 }
