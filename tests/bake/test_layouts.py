@@ -75,6 +75,7 @@ class LayoutsTest(unittest.TestCase):
             ("{z: 1, z: 2}", "given twice"),
             ("use: nothing", "does not exist"),
             ("actions: [{forever: show}]", "takes time"),
+            ("actions: [{repeat: 40000, do: show}]", "0 to 32767"),
             ("actions: [{move_by: [1, 1], duration: 1}]", "no key 'duration'"),
             ("children: [", "home/a.yaml"),
         ]

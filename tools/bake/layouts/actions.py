@@ -158,7 +158,7 @@ def _repeated_or_plain(fields: Fields) -> dict:
     if "forever" in fields:
         return _record(Class.FOREVER, 0, children=[_lasting(fields.need("forever", _step))])
     if "repeat" in fields:
-        return _record(Class.REPEAT, 0, [fields.need("repeat", v.integer)], [fields.need("do", _step)])
+        return _record(Class.REPEAT, 0, [fields.need("repeat", v.count)], [fields.need("do", _step)])
     if "on" in fields:
         keep = "0" if fields.take("once", v.flag, "false") == "1" else "1"
         return _record(Class.COMPOSITE, TRIGGER, [fields.need("on", v.text), keep], [fields.need("do", _step)])

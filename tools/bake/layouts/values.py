@@ -41,10 +41,18 @@ number = _matching(r"-?\d+(\.\d+)?", "a number")
 _hex_colour = _matching(r"[0-9a-fA-F]{6}([0-9a-fA-F]{2})?", "a colour such as ffc233 or 2b1b4d80")
 
 
-def byte(value: object) -> str:
-    if not 0 <= int(integer(value)) <= 255:
-        raise LayoutError(f"expected 0 to 255, not {value}")
-    return text(value)
+def _whole_within(low: int, high: int) -> Reader:
+    def read(value: object) -> str:
+        if not low <= int(integer(value)) <= high:
+            raise LayoutError(f"expected {low} to {high}, not {value}")
+        return text(value)
+
+    return read
+
+
+byte = _whole_within(0, 255)
+# The game takes a larger count for a damaged file and builds nothing of it.
+count = _whole_within(0, 32767)
 
 
 def one_of(**choices: object) -> Reader:
