@@ -137,6 +137,7 @@ int runGameBench(const GameBenchOptions& options) {
         fmt::format(R"("memory_over_empty_mb": {:.1f})", held["peak_mb"] - empty["peak_mb"]),
         fmt::format(R"("holds_60_fps": {})", held["drawn_median_ms"] <= kSixtiethMs ? "true" : "false"),
         fmt::format(R"("drawn_within_a_60th": {:.3f})", held["drawn_within_a_60th"]),
+        fmt::format(R"("turn_ended": {})", held["turn_ended"] == 1 ? "true" : "false"),
     };
     for (size_t i = 0; i < volleys.size(); ++i) {
         fields.push_back(fmt::format(R"("game_ms_at_{}": {:.3f})", options.balls[i], gameShare(volleys[i])));
