@@ -113,10 +113,10 @@ int runGameBench(const GameBenchOptions& options) {
         fmt::print(
             "{} balls in the air ({} at most, {} frames measured): logic {:.3f} ms, of which the physics step "
             "{:.3f} ms; drawn frames {:.2f} ms, p99 {:.2f} ms, {:.0f} % within a 60th of a second; "
-            "{} draw calls; peak {:.0f} MB\n",
+            "{} draw calls; peak {:.0f} MB, {:.0f} MB at the end\n",
             balls, volley["balls_in_flight"], volley["frames_in_flight"], volley["logic_ms"], volley["physics_ms"],
             volley["drawn_median_ms"], volley["drawn_p99_ms"], 100 * volley["drawn_within_a_60th"],
-            volley["draw_calls"], volley["peak_mb"]);
+            volley["draw_calls"], volley["peak_mb"], volley["resident_mb"]);
     }
     const Probe empty = runProbe({"probe-empty"});
     const double home = secondsToHome();

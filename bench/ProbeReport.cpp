@@ -11,11 +11,19 @@ void ProbeReport::add(const std::string& key, double value) {
 }
 
 double ProbeReport::peakMegabytes() {
+    return _statusMegabytes("VmHWM:");
+}
+
+double ProbeReport::residentMegabytes() {
+    return _statusMegabytes("VmRSS:");
+}
+
+double ProbeReport::_statusMegabytes(const std::string& name) {
     std::ifstream status("/proc/self/status");
     std::string field;
     double kilobytes = 0;
     while (status >> field) {
-        if (field == "VmHWM:" && status >> kilobytes) break;
+        if (field == name && status >> kilobytes) break;
     }
     return kilobytes / 1024;
 }

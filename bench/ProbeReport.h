@@ -10,6 +10,11 @@ public:
 
     /// The highest resident memory of this process so far, from the kernel.
     static double peakMegabytes();
+    /// The resident memory of this process now.
+    static double residentMegabytes();
     /// Says why on standard error, and gives the exit code for it.
     static int fail(const std::string& reason);
+
+private:
+    static double _statusMegabytes(const std::string& name);
 };

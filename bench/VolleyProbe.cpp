@@ -211,5 +211,6 @@ int runVolleyProbe(int balls, int frames, int attempt, const std::string& dataFo
     if (!probe.waitForAim()) return ProbeReport::fail("the saved game never came to an aim");
     probe.measure(balls, frames, attempt, report);
     report.add("peak_mb", ProbeReport::peakMegabytes());
+    report.add("resident_mb", ProbeReport::residentMegabytes());
     return 0;
 }
