@@ -59,6 +59,12 @@ void Image::setPixel(int x, int y, Color4B color) {
 void Image::premultiply() {
     for (size_t red = 0; red < pixels.size(); red += kBytesPerPixel) {
         const int alpha = pixels[red + 3];
+        // Most pixels of a sheet are clear or solid, which the sum below would leave black or as they are.
+        if (alpha == 255) continue;
+        if (alpha == 0) {
+            std::fill_n(pixels.begin() + static_cast<ptrdiff_t>(red), 3, uint8_t{0});
+            continue;
+        }
         for (size_t i = red; i < red + 3; ++i) pixels[i] = static_cast<uint8_t>((pixels[i] * alpha + 127) / 255);
     }
 }

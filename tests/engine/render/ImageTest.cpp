@@ -46,6 +46,20 @@ TEST_F(ImageTest, PixelsArePremultipliedExactlyOnce) {
     EXPECT_EQ(Image::decode(pictures::packedPvr(Image(2, 2, {255, 0, 0, 128}), false))->getPixel(0, 0), halfRed);
 }
 
+TEST_F(ImageTest, PremultiplyingKeepsSolidPixelsAndBlackensClearOnes) {
+    const std::pair<Color4B, Color4B> cases[] = {
+        {{200, 100, 50, 255}, {200, 100, 50, 255}},
+        {{200, 100, 50, 0}, {0, 0, 0, 0}},
+        {{200, 100, 50, 1}, {1, 0, 0, 1}},
+        {{255, 255, 255, 254}, {254, 254, 254, 254}},
+    };
+    for (const auto& [straight, premultiplied] : cases) {
+        Image image(1, 1, straight);
+        image.premultiply();
+        EXPECT_EQ(image.getPixel(0, 0), premultiplied);
+    }
+}
+
 TEST_F(ImageTest, ACutFileIsRefusedAndAGarbledOneNeverCrashes) {
     for (const std::string& bytes : inEveryFormat(pictures::quarters(16, 16))) {
         SCOPED_TRACE(bytes.substr(0, 4));

@@ -3,6 +3,8 @@
 
 #include <box2d/box2d.h>
 
+#include <chrono>
+
 #include "core/GameUtils.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/render/Sprite.h"
@@ -217,7 +219,9 @@ void KKPumletScene::_addTouchListeners() {
 void KKPumletScene::update(float dt) {
     GridMapLayer::clearHitEffectCount();
     NumberBlock::clearColCriEffectCount();
+    const auto stepStart = std::chrono::steady_clock::now();
     _world->Step(kPhysicsStep, kVelocityIterations, kPositionIterations);
+    _lastStepSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - stepStart).count();
     _updateScatterGuard(dt);
     _updateGoldHint();
 }

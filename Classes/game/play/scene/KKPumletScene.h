@@ -85,6 +85,10 @@ public:
     Vec2 getHandPos() const { return _handPos; }
     int getHandBallsCount() const { return _handBalls; }
     int getRestBallsCount() const { return _restBalls; }
+    /// The balls of this volley that have left the hand and are not on their way back.
+    const std::vector<BaseBall*>& getFlyingBalls() const { return _flyingBalls; }
+    /// The real time that the last physics step took; what the benchmark weighs the rest of a frame against.
+    double getLastStepSeconds() const { return _lastStepSeconds; }
     Vec2 getShotPos() const { return _shotPos; }
     void setShotPos(Vec2 target) { _shotPos = target; }
     Vec2 getLayerOffset() const { return _layerOffset; }
@@ -367,6 +371,7 @@ private:
     BaseBall* _bufferBall = nullptr;  // in the hand, shot next; null when none is left
     BaseBall* _spareBall = nullptr;   // made where the first ball came back, for the next round
     std::vector<BaseBall*> _flyingBalls;
+    double _lastStepSeconds = 0;
     int _handBalls = 0;      // all that the player has
     int _roundBalls = 0;     // in this volley
     int _restBalls = 1;      // still to shoot
