@@ -168,6 +168,8 @@ class BakeTest(unittest.TestCase):
             ("tables/role.toml", shipped("role.toml", "", ""), "no such skill"),
             ("tables/chest.toml", shipped("chest.toml", "", ""), 'no sheet has the frame "ads_box_icon_1.png"'),
             ("tables/chest.toml", re.sub(r'"ads_box_icon_\d+"', '"-"', chests), "[1]: isAngel"),
+            ("tables/daily_task.toml", shipped("daily_task.toml", "task_picture_more_rows", "task_picture_rows"),
+             '[9]: res "task_picture_rows" is already the picture of'),
             ("tables/ball.toml", re.sub(r'"ball_(name|details)_\d+"', '"hello"', re.sub(r'"ball_\w+_(normal|cri|shadow|show|light)"', '"-"', balls)),
              "[119]: a polygon is not convex"),
         ]

@@ -152,6 +152,7 @@ RULES = {"role": _check_roles, "ball": _check_balls, "chest": _check_chests, "da
 
 
 def _check_names(oven, name, table):
+    _check_own_pictures(table, PICTURE_CELLS.get(name, ()))
     for row in table:
         for cell in TEXT_CELLS.get(name, ()):
             if row.text(cell) != "-":
@@ -159,6 +160,16 @@ def _check_names(oven, name, table):
         for cell in PICTURE_CELLS.get(name, ()):
             if row.text(cell) != "-":
                 oven.require_frame(row.text(cell) + ".png", row.source)
+
+
+def _check_own_pictures(table, cells):
+    """Two rows with one picture would look like the same thing to a player."""
+    for cell in cells:
+        owners = {}
+        for row in table:
+            picture = row.text(cell)
+            row.require(picture == "-" or owners.setdefault(picture, row.source) == row.source,
+                        f'{cell} "{picture}" is already the picture of {owners.get(picture)}')
 
 
 def check(oven, tables):

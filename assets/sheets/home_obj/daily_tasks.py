@@ -26,6 +26,11 @@ def picture(name, *things):
 picture("visit", pumlet(44), heart(26))
 picture("games", *(orb(17, ramp) + at(2, -1, play_sign(15)) for ramp in (GREEN, BLUE, VIOLET)))
 picture("rows", block(RED), block(GREEN), at(0, 0, block(GOLD), rotate=14) + at(11, -15, sparkle(9)))
+# Many rows: a wall of small blocks, so that it does not pass for the picture of a few.
+wall = [(RED, GREEN, GOLD, RED), (GOLD, RED, GREEN, GOLD)]
+frame("task_picture_more_rows.png", 120, 56,
+      *(at(-40.5 + 27 * column, -13 + 26 * line, block(ramp), scale=0.72)
+        for line, ramps in enumerate(wall) for column, ramp in enumerate(ramps)), at(46, -20, sparkle(9)))
 picture("combo", gold_star(28), gold_star(36), gold_star(44))
 picture("tools", hammer(42), bolt(42), potion(42))
 picture("revive", heart(42), plus(26, GREEN.body))
