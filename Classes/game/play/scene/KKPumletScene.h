@@ -85,6 +85,9 @@ public:
     Vec2 getHandPos() const { return _handPos; }
     int getHandBallsCount() const { return _handBalls; }
     int getRestBallsCount() const { return _restBalls; }
+    /// The kind of ball that this round shoots.
+    int getBallId() const { return _ballId; }
+    int getFlyingBallsCount() const { return static_cast<int>(_flyingBalls.size()); }
     Vec2 getShotPos() const { return _shotPos; }
     void setShotPos(Vec2 target) { _shotPos = target; }
     Vec2 getLayerOffset() const { return _layerOffset; }
