@@ -504,6 +504,8 @@ private:
     void _checkToChangeBG(bool immediate);
     void _shuffleBackgrounds();
     Sprite* _addBackground();
+    /// Lets the cache forget the background, which no sheet holds: a game that ends would leave it behind.
+    void _releaseBackground();
 
     int _bgmIndex = kNoMusic;
     std::string _bgIndex;  // the backgrounds to come, as digits; the first is on show
