@@ -35,9 +35,9 @@ TEXT
     echo "host video watch"
     for i in "${!balls[@]}"; do
         game "${roles[i % ${#roles[@]}]}" "${balls[i]}" "$turns"
-        # The boom ball comes from a chest into the item bar, at the lower left, and is one shot of its own.
+        # The boom ball comes from a chest into the item bar, and is one shot of its own.
         if [ "$i" = 0 ]; then
-            printf '%s\n' "chest 106" "wait 1" "key enter" "until aiming true 5" "wait 2" "tap 40 146" "wait 1" \
+            printf '%s\n' "chest 106" "wait 1" "key enter" "until aiming true 5" "wait 2" "item 106" "wait 1" \
                 "expect playing_ball 120" "shoot 80" "play 0" "expect playing_ball ${balls[i]}"
         fi
     done
