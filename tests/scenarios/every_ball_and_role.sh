@@ -41,11 +41,11 @@ TEXT
                 "expect playing_ball 120" "shoot 80" "play 0" "expect playing_ball ${balls[i]}"
         fi
     done
-    # A best layer of 1,200 offers a start at layer 1,080, which costs 4,320 gold.
+    # A best layer of 1,200 offers a start at layer 1,080, which costs 4,320 gold; games there are lost in a few turns.
     echo "set best_layer 1200"
     echo "start_layer top"
     for i in 0 1 2 3; do
-        echo "set gold 100000"
+        echo "set gold 1000000"
         game "${roles[(i + 5) % ${#roles[@]}]}" "${balls[(i * 5 + 3) % ${#balls[@]}]}" "$high_turns"
         echo "expect layer >1000"
     done
