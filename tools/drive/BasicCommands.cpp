@@ -9,6 +9,7 @@
 #include "engine/base/Clock.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
@@ -101,7 +102,8 @@ const StateKey keys[] = {
     {"frame", [] { return Value(static_cast<int>(director()->getTotalFrames())); }, Listing::InState},
     {"nodes", [] { return Value(Node::getLiveCount()); }, Listing::InState},
     {"draw_calls", [] { return Value(director()->getRenderer().getDrawCalls()); }, Listing::InState},
-    {"listeners", [] { return Value(director()->getEventDispatcher()->getListenerCount()); }},
+    {"listeners", [] { return Value(director()->getEventDispatcher()->getListenerCount()); }, Listing::InState},
+    {"textures", [] { return Value(Texture2D::getLiveCount()); }, Listing::InState},
 };
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include "core/DataCoder.h"
 #include "game/model/UserInfo.h"
 #include "game/play/chests/ChestGhost.h"
+#include "game/play/chests/ChestIconButton.h"
 #include "game/play/chests/ChestLayer.h"
+#include "game/play/chests/KKPumletItemBarUI.h"
 #include "game/play/grid/GridMapLayer.h"
 #include "game/play/scene/KKPumletScene.h"
 
@@ -35,7 +37,17 @@ void openChestWith(Driver& driver, const Arguments& args) {
     openChestWindow(driver);
 }
 
+/// Taps the item of this row of the chest table in the bar at the bottom of the field, wherever the bar stands.
+void useBarItem(Driver& driver, const Arguments& args) {
+    enterGame(driver);
+    const KKPumletItemBarUI* bar = KKPumletItemBarUI::getInstance();
+    for (ChestIconButton* item : bar ? bar->getBarButtonList() : std::vector<ChestIconButton*>()) {
+        if (item->getChestInfo() && item->getChestInfo()->id == args.integer(0)) return tapOn(driver, item);
+    }
+    throw ScriptError("the item bar has no such item");
+}
+
 const WindowEntry window("ChestLayer", openChestWindow);
-const Command command("chest REWARD", openChestWith);
+const Command commands[] = {{"chest REWARD", openChestWith}, {"item REWARD", useBarItem}};
 
 }  // namespace

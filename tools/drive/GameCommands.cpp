@@ -34,11 +34,14 @@ float roll() {
     return static_cast<float>(dice() % 10'000) / 10'000;
 }
 
-void shootAndWait(Driver& driver, const Arguments& args) {
-    shoot(driver, args.number(0));
-    if (!driver.runUntil([] { return isAiming() || isAskingPlayer(); }, kLongestTurn)) {
-        throw ScriptError("the turn does not end in " + StateKey::stateAsJson());
-    }
+/// Shoots and runs until the turn has ended, or a window asks the player something.
+void shootAndWait(Driver& driver, float degrees) {
+    shoot(driver, degrees);
+    if (driver.runUntil([] { return isAiming() || isAskingPlayer() || !currentGame(); }, kLongestTurn)) return;
+    const KKPumletScene* game = currentGame();
+    throw ScriptError(fmt::format("the turn has not ended after {} s, with {} of {} balls still in flight, in {}",
+                                  kLongestTurn, game->getFlyingBallsCount(), game->getHandBallsCount(),
+                                  StateKey::stateAsJson()));
 }
 
 /// Roughly at the lowest block.
@@ -51,7 +54,7 @@ float botAngle(const KKPumletScene* game) {
 }
 
 void play(Driver& driver, const Arguments& args) {
-    for (int turns = args.integer(0); turns > 0; --turns) shoot(driver, botAngle(enterGame(driver)));
+    for (int turns = args.integer(0); turns > 0; --turns) shootAndWait(driver, botAngle(enterGame(driver)));
     enterGame(driver);
 }
 
@@ -142,12 +145,16 @@ Value fileSize(const char* name) {
 }
 
 const Command commands[] = {
-    {"shoot DEGREES", shootAndWait},
+    {"shoot DEGREES", [](Driver& driver, const Arguments& args) { shootAndWait(driver, args.number(0)); }},
     {"release DEGREES", [](Driver& driver, const Arguments& args) { shoot(driver, args.number(0)); }},
     {"play TURNS", play},
     {"home", [](Driver& driver, const Arguments&) { enterHome(driver); }},
     {"monkey N", monkey},
     {"set NAME NUMBER", setProfileValue},
+    {"start_layer first|half|top",
+     [](Driver&, const Arguments& args) {
+         chooseStartLayer(args.choice<int>(0, {{"first", 0}, {"half", 1}, {"top", 2}}));
+     }},
 };
 
 const StateKey keys[] = {
@@ -162,6 +169,9 @@ const StateKey keys[] = {
     {"aim_line", ofGame<&KKPumletScene::getCurrentLinesLength>},
     {"role", ofProfile<&UserInfo::getRoleID>},
     {"ball", ofProfile<&UserInfo::getBallID>},
+    {"playing_role", [] { return Value(currentGame() ? currentGame()->getRoleInfo()->id : 0); }},
+    {"playing_ball", ofGame<&KKPumletScene::getBallId>},
+    {"in_flight", ofGame<&KKPumletScene::getFlyingBallsCount>},
     {"stored_gold", ofProfile<&UserInfo::getGolds>},
     {"best_layer", ofProfile<&UserInfo::getMaxLevel>},
     {"home_page_type", ofProfile<&UserInfo::getToHomePageType>},

@@ -26,6 +26,8 @@ namespace {
 constexpr float kPatience = 900;
 constexpr float kReactionTime = 0.5f;
 
+int startLayerButton = 0;
+
 Scene* runningScene() {
     return Director::getInstance()->getRunningScene();
 }
@@ -180,11 +182,15 @@ std::vector<Node*> liveButtons() {
 }
 
 KKPumletScene* enterGame(Driver& driver) {
-    Wayfinder way(driver, {{"ChooseLevel", {0, 0}}, {"StartGameForChooseUI", {1, 0}}});
+    Wayfinder way(driver, {{"ChooseLevel", {0, startLayerButton}}, {"StartGameForChooseUI", {1, 0}}});
     way.goUntil(isAiming, [&] {
         if (Node* start = startButton()) tapOn(driver, start);
     });
     return currentGame();
+}
+
+void chooseStartLayer(int button) {
+    startLayerButton = button;
 }
 
 HomeScene* enterHome(Driver& driver) {

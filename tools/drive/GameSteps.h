@@ -25,7 +25,11 @@ bool isAskingPlayer();
 std::vector<Node*> liveButtons();
 
 /// From anywhere, by touch and keys: gets to a game that waits for an aim, declining every offer on the way.
+/// A new game starts from the start layer of `chooseStartLayer`.
 KKPumletScene* enterGame(Driver& driver);
+/// The button that `enterGame` takes in the start-layer window, from the bottom: 0 layer 1, 1 half the best layer and
+/// 2 nine tenths of it.
+void chooseStartLayer(int button);
 /// From anywhere: gets to a home screen that takes touches and has no window open.
 HomeScene* enterHome(Driver& driver);
 /// Taps the middle of a node.

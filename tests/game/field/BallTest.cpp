@@ -79,6 +79,17 @@ TEST_F(BallTest, ABallThatOnlyGoesUpAndDownIsNudgedAfterSevenSeconds) {
     EXPECT_NEAR(std::abs(velocityOf(ball).x), 10, 0.01);
 }
 
+TEST_F(BallTest, ABallThatGoesLevelBetweenAWallAndABlockSinksAfterSevenSeconds) {
+    const NumberBlock* block = placeNumber(BLOCK_SQUARE, 6, 4, 9999);
+    BaseBall* ball = addBall(GridMapLayer::convertGridPosToLayerPos({1, 4}));
+    ball->shotBall({1, 0});
+    runSeconds(7);
+    EXPECT_LT(block->getRestCount(), 9999);
+    EXPECT_NEAR(velocityOf(ball).y, 0, 0.01);
+    runSeconds(0.3f);
+    EXPECT_NEAR(velocityOf(ball).y, -10, 0.01);
+}
+
 TEST_F(BallTest, AFlatBallAsksForHelpOnlyWhileItHitsNoNumberBlock) {
     std::vector<const BaseBall*> trapped;
     BaseBall::setOnVerticalSpeedMinCallback([&](BaseBall* ball) { trapped.push_back(ball); });

@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/base/Random.h"
+#include "engine/render/TextureCache.h"
 #include "engine/storage/FileUtils.h"
 #include "game/GameTest.h"
 #include "game/model/AudioSetting.h"
@@ -211,6 +212,24 @@ TEST_F(LifeTest, ARetryLeavesTheNextGameItsWorldAndItsCallbacks) {
     game->removeFromParent();
     EXPECT_EQ(user()->getGameScene(), nullptr);
     EXPECT_EQ(BaseObject::getDefaultB2World(), nullptr);
+}
+
+TEST_F(LifeTest, GamesThatEndLeaveNoBackgroundInTheTextureCache) {
+    const auto cachedBackgrounds = [] {
+        int cached = 0;
+        for (char index = '1'; index <= '8'; ++index) {
+            cached += TextureCache::getInstance()->getTextureForKey(std::string("play_bg") + index + ".png") != nullptr;
+        }
+        return cached;
+    };
+    startGame();
+    ASSERT_EQ(cachedBackgrounds(), 1);
+    game->retryGame();
+    game = user()->getGameScene();
+    runFrames(2);
+    ASSERT_TRUE(waitForAim());
+    game->removeFromParent();
+    EXPECT_EQ(cachedBackgrounds(), 0);
 }
 
 TEST_F(LifeTest, TheSameSeedAndShotsGiveTheSameGame) {

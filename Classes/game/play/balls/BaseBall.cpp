@@ -117,10 +117,19 @@ void BaseBall::updateSpeed(float dt) {
 void BaseBall::_freeIfStuck(Vec2 velocity, float dt) {
     horizontalStuckTime = std::abs(velocity.x) < kLeastSidewaysSpeed ? horizontalStuckTime + dt : 0;
     verticalStuckTime = std::abs(velocity.y) < m_verticalSpeedThreshold ? verticalStuckTime + dt : 0;
+    flatTime = std::abs(velocity.y) < kLeastSidewaysSpeed ? flatTime + dt : 0;
+    Vec2 nudge;
     if (horizontalStuckTime > m_onVerticalSpeedThresholdMaxTime) {
         horizontalStuckTime = 0;
-        body->SetLinearVelocity(toMetres(velocity + Vec2(Random::between(0, 1) == 0 ? kNudgeSpeed : -kNudgeSpeed, 0)));
+        nudge.x = Random::between(0, 1) == 0 ? kNudgeSpeed : -kNudgeSpeed;
     }
+    // Between a wall and the side of a block, a level ball would go on until the block breaks, which at a high layer
+    // takes the better part of an hour, and every hit keeps the help below away. It sinks a little instead.
+    if (flatTime > m_onVerticalSpeedThresholdMaxTime) {
+        flatTime = 0;
+        nudge.y = -kNudgeSpeed;
+    }
+    if (nudge != Vec2()) body->SetLinearVelocity(toMetres(velocity + nudge));
     if (verticalStuckTime > m_onVerticalSpeedThresholdMaxTime) {
         verticalStuckTime = 0;
         if (m_onVerticalSpeedMinCallback) m_onVerticalSpeedMinCallback(this);

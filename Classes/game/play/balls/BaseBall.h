@@ -91,6 +91,7 @@ private:
     float interval = 0.08f;
     float verticalStuckTime = 0;
     float horizontalStuckTime = 0;
+    float flatTime = 0;  // spent moving vertically slower than the least sideways speed
     bool critical = false;
     bool isVirtual = false;
     bool inHand = true;

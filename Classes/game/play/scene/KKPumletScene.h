@@ -89,6 +89,9 @@ public:
     const std::vector<BaseBall*>& getFlyingBalls() const { return _flyingBalls; }
     /// The real time that the last physics step took; what the benchmark weighs the rest of a frame against.
     double getLastStepSeconds() const { return _lastStepSeconds; }
+    /// The kind of ball that this round shoots.
+    int getBallId() const { return _ballId; }
+    int getFlyingBallsCount() const { return static_cast<int>(_flyingBalls.size()); }
     Vec2 getShotPos() const { return _shotPos; }
     void setShotPos(Vec2 target) { _shotPos = target; }
     Vec2 getLayerOffset() const { return _layerOffset; }
@@ -506,6 +509,8 @@ private:
     void _checkToChangeBG(bool immediate);
     void _shuffleBackgrounds();
     Sprite* _addBackground();
+    /// Lets the cache forget the background, which no sheet holds: a game that ends would leave it behind.
+    void _releaseBackground();
 
     int _bgmIndex = kNoMusic;
     std::string _bgIndex;  // the backgrounds to come, as digits; the first is on show

@@ -257,4 +257,5 @@ void KKPumletScene::onExit() {
     Layer::onExit();
     forEachSound(std::exchange(_soundPool, {}), &Audio::stopEffect);
     if (!m_isRetry) unloadSheets(SheetSet::Game);
+    _releaseBackground();
 }

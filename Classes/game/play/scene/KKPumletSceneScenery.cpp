@@ -65,6 +65,11 @@ Sprite* KKPumletScene::_addBackground() {
     return background;
 }
 
+void KKPumletScene::_releaseBackground() {
+    if (const Node* background = _objectLayer ? _objectLayer->getChildByTag(kBackgroundTag) : nullptr)
+        TextureCache::getInstance()->removeTextureForKey(background->getName());
+}
+
 void KKPumletScene::_checkToChangeBG(bool immediate) {
     if (!immediate) {
         if (getLevel() % kLayersInAFloor != 0) return;
