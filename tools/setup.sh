@@ -19,8 +19,9 @@ install_packages() {
 
     if [ "$(id -u)" != 0 ]; then
         if ! command -v sudo >/dev/null; then
-            echo "Missing packages: ${missing[*]}" >&2
-            echo "There is no sudo here: install them as root with apt-get install, then run this again." >&2
+            echo "Some packages are missing, and there is no sudo to install them. As root, run" >&2
+            echo "  apt-get install --no-install-recommends ${missing[*]}" >&2
+            echo "and then this again." >&2
             return 1
         fi
         as_root=(sudo)

@@ -76,8 +76,7 @@ class InstallPackagesTest(unittest.TestCase):
         status, calls, stderr = self.install("play check", ["g++"], 1000, False)
         self.assertEqual(status, 1)
         self.assertEqual(calls, [])
-        self.assertIn("Missing packages: cmake xvfb", stderr)
-        self.assertIn("as root", stderr)
+        self.assertIn("As root, run\n  apt-get install --no-install-recommends cmake xvfb\n", stderr)
 
 
 if __name__ == "__main__":
