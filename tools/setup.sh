@@ -17,8 +17,16 @@ install_packages() {
     mapfile -t missing < <(comm -23 <(packages_of "$@" | sort -u) <(echo "$installed"))
     [ ${#missing[@]} -gt 0 ] || return 0
 
+    if [ "$(id -u)" != 0 ]; then
+        if ! command -v sudo >/dev/null; then
+            echo "Some packages are missing, and there is no sudo to install them. As root, run" >&2
+            echo "  apt-get install --no-install-recommends ${missing[*]}" >&2
+            echo "and then this again." >&2
+            return 1
+        fi
+        as_root=(sudo)
+    fi
     echo "Installing: ${missing[*]}" >&2
-    [ "$(id -u)" = 0 ] || as_root=(sudo)
     "${as_root[@]}" apt-get update -qq >&2
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 }

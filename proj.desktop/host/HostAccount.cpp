@@ -46,7 +46,7 @@ void HostAccount::_defineSignIn() {
     java.define(network, "logout", [this] { signedIn = false; });
     java.define(network, "isLogin", [this] { return signedIn.load(); });
     java.define(network, "reloadUserGraph",
-                [this] { return signedIn ? std::string(kPlayer) + "\tLocal Player\tPlayer" : std::string(); });
+                [this] { return signedIn ? fmt::format("{}\tLocal Player\tPlayer", kPlayer) : std::string(); });
 }
 
 void HostAccount::_defineSaves() {

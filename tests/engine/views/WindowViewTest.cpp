@@ -1,5 +1,9 @@
 #include <SDL.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListener.h"
 #include "engine/views/WindowView.h"
@@ -12,6 +16,10 @@ namespace {
 WindowView* openWindow(Size size, std::string* failure = nullptr) {
     WindowView::Options options;
     options.frameSize = size;
+#if defined(__SANITIZE_ADDRESS__)
+    // Mesa unloads its GL driver when the window closes, and what the driver keeps in its statics then looks leaked.
+    const __lsan::ScopedDisabler driverAllocations;
+#endif
     return WindowView::create(options, failure);
 }
 
