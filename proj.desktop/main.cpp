@@ -47,9 +47,7 @@ int play(const std::string& dataFolder, std::optional<Size> size) {
     return EXIT_SUCCESS;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     std::string dataFolder = defaultDataFolder();
     std::string sizeText;
     CLI::App parser("Pumletopia: aim, fire, and break the blocks before they reach the floor.", "pumletopia");
@@ -68,4 +66,15 @@ int main(int argc, char** argv) {
     const int status = play(dataFolder, size);
     Audio::getInstance()->close();
     return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // What nothing below could handle ends the game with its reason in one line, rather than an abort.
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& error) {
+        return fail(error.what());
+    }
 }
