@@ -71,10 +71,5 @@ int run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // What nothing below could handle ends the game with its reason in one line, rather than an abort.
-    try {
-        return run(argc, argv);
-    } catch (const std::exception& error) {
-        return fail(error.what());
-    }
+    return DesktopLaunch::runMain("pumletopia", [&] { return run(argc, argv); });
 }

@@ -84,10 +84,5 @@ int run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // What no command could handle ends the run with its reason in one line, rather than an abort.
-    try {
-        return run(argc, argv);
-    } catch (const std::exception& error) {
-        return fail(error.what());
-    }
+    return DesktopLaunch::runMain("pumletopia-drive", [&] { return run(argc, argv); });
 }
