@@ -48,9 +48,7 @@ int play(const std::string& dataFolder, std::optional<Size> size, const std::str
     return EXIT_SUCCESS;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     std::string dataFolder = defaultDataFolder();
     std::string sizeText;
     std::string language;
@@ -73,4 +71,10 @@ int main(int argc, char** argv) {
     const int status = play(dataFolder, size, language);
     Audio::getInstance()->close();
     return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return DesktopLaunch::runMain("pumletopia", [&] { return run(argc, argv); });
 }

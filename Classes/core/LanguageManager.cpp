@@ -46,7 +46,7 @@ std::string LanguageManager::getLanguageResource(const std::string& path, const 
     const auto exists = [&](const std::string& version) {
         return FileUtils::getInstance()->isFileExist(version + probe);
     };
-    const std::string localised = "lang_" + language + "/" + path;
+    std::string localised = "lang_" + language + "/" + path;
     if (!language.empty() && exists(localised)) return localised;
     const std::string neutral = "lang/" + path;
     return exists(neutral) ? neutral : path;

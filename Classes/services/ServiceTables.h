@@ -18,7 +18,7 @@ std::string textCell(const VeltoValueMap& cell);
 
 /// The value under `key`, or null.
 template <class Map>
-Map::mapped_type* findOrNull(Map& map, const typename Map::key_type& key) {
+typename Map::mapped_type* findOrNull(Map& map, const typename Map::key_type& key) {
     const auto found = map.find(key);
     return found == map.end() ? nullptr : &found->second;
 }

@@ -37,6 +37,9 @@ AssetsManager::AssetsManager(const std::string& shippedManifestPath, std::string
       downloaded(UpdateManifest::parse(files()->getStringFromFile(storagePath + kManifestName))) {
     if (shipped && downloaded && !downloaded->isNewerThan(*shipped)) destroyDownloadedVersion();
 
+    // Each answer holds the manager while it runs. The analyzer takes the hold's test for null as a sign that `this`
+    // may be null here.
+    // NOLINTBEGIN(clang-analyzer-core.CallAndMessage, clang-analyzer-core.NullDereference)
     // The manifest is the task without a name.
     downloader.onDataTaskSuccess = [this](const DownloadTask& task, const std::string& bytes) {
         const RefPtr self(this);
@@ -54,6 +57,7 @@ AssetsManager::AssetsManager(const std::string& shippedManifestPath, std::string
         shareUnderWay[task.identifier] = std::min(1.f, static_cast<float>(received) / static_cast<float>(expected));
         _reportProgress();
     };
+    // NOLINTEND(clang-analyzer-core.CallAndMessage, clang-analyzer-core.NullDereference)
 }
 
 AssetsManager::~AssetsManager() {

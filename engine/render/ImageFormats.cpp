@@ -77,6 +77,8 @@ public:
         stream.next_out = static_cast<Bytef*>(out);
         stream.avail_out = static_cast<uInt>(size);
         while (status == Z_OK && stream.avail_out > 0) status = inflate(&stream, Z_NO_FLUSH);
+        // The buffer is the caller's, and may be gone before the next read.
+        stream.next_out = nullptr;
         return stream.avail_out == 0;
     }
 

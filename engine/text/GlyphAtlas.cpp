@@ -21,9 +21,9 @@ GlyphAtlas::Glyph GlyphAtlas::_place(Image image, int left, int top) {
     _makeRoom(width, height);
     page->patch(nextX + kMargin, rowY + kMargin, std::move(image));
     constexpr float kTexel = 1.f / kPageSide;
-    const Glyph glyph{.page = page,
-                      .texCoords = Rect(nextX * kTexel, rowY * kTexel, width * kTexel, height * kTexel),
-                      .box = Rect(left - kMargin, top + kMargin - height, width, height)};
+    Glyph glyph{.page = page,
+                .texCoords = Rect(nextX * kTexel, rowY * kTexel, width * kTexel, height * kTexel),
+                .box = Rect(left - kMargin, top + kMargin - height, width, height)};
     nextX += width;
     rowHeight = std::max(rowHeight, height);
     return glyph;

@@ -171,7 +171,7 @@ void TableView::onTouchCancelled(Touch* touch) {
 }
 
 RefPtr<TableViewCell> TableView::_takeTouchedCell() {
-    const RefPtr<TableViewCell> cell = std::exchange(touchedCell, nullptr);
+    RefPtr<TableViewCell> cell = std::exchange(touchedCell, nullptr);
     if (cell && tableDelegate) tableDelegate->tableCellUnhighlight(this, cell);
     return cell;
 }

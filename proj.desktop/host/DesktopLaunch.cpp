@@ -1,5 +1,8 @@
 #include "host/DesktopLaunch.h"
 
+#include <fmt/core.h>
+
+#include <cstdlib>
 #include <sstream>
 
 #include "core/GameUtils.h"
@@ -8,6 +11,15 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/FileUtils.h"
+
+int DesktopLaunch::runMain(const char* program, const std::function<int()>& body) {
+    try {
+        return body();
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}: {}\n", program, error.what());
+        return EXIT_FAILURE;
+    }
+}
 
 std::optional<Size> DesktopLaunch::parseSize(const std::string& text) {
     const auto fits = [](int pixels) { return pixels >= 100 && pixels <= 4096; };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -16,6 +17,9 @@ class DesktopLaunch {
 public:
     static constexpr char kSizeHint[] = "--size takes a width and a height from 100 to 4096, as 640x1136";
     static std::optional<Size> parseSize(const std::string& text);
+    /// A program's whole `main`: what `body` throws and does not handle ends the program with its reason in one line,
+    /// as "PROGRAM: reason", rather than an abort.
+    static int runMain(const char* program, const std::function<int()>& body);
 
     explicit DesktopLaunch(const std::string& dataFolder);
     ~DesktopLaunch();

@@ -6,6 +6,7 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/text/Label.h"
+#include "host/DesktopLaunch.h"
 #include "host/HostAnalytics.h"
 #include "services/EventTracker.h"
 #include "services/GameService.h"
@@ -265,6 +266,15 @@ TEST_F(FreeRunningHostThreads, AnswersByItselfAndCanGoWhileAdsLoad) {
         }
     }
     EXPECT_TRUE(AdsGroupController::getInstance()->areLoadersAtRest());
+}
+
+TEST(DesktopLaunch, AFailureThatNothingHandledEndsTheProgramWithItsReasonInOneLine) {
+    testing::internal::CaptureStderr();
+    const int status =
+        DesktopLaunch::runMain("pumletopia", []() -> int { throw std::runtime_error("the disk is full"); });
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "pumletopia: the disk is full\n");
+    EXPECT_EQ(status, EXIT_FAILURE);
+    EXPECT_EQ(DesktopLaunch::runMain("pumletopia", [] { return 3; }), 3);
 }
 
 }  // namespace

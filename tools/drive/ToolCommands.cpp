@@ -23,7 +23,8 @@ ItemSelector* findToolBar(Node* root) {
 }
 
 void tapTool(Driver& driver, const Arguments& args) {
-    ItemSelector* bar = currentGame() ? findToolBar(currentGame()) : nullptr;
+    auto* game = currentGame();
+    ItemSelector* bar = game ? findToolBar(game) : nullptr;
     if (!bar) throw ScriptError("there is no tool bar in " + StateKey::stateAsJson());
     const std::string& name = args.text(0);
     if (!bar->getCells().contains(name)) throw ScriptError("there is no tool named " + name);

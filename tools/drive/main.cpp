@@ -60,9 +60,7 @@ int drive(const Options& options) {
     return driver.hasLoggedError() ? fail("errors were logged") : EXIT_SUCCESS;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     Options options;
     CLI::App parser("Plays Pumletopia from a script, with no display. docs/driver.md lists the commands.");
     parser.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
@@ -88,4 +86,10 @@ int main(int argc, char** argv) {
         return error.get_exit_code() == 0 ? parser.exit(error) : fail(error.what());
     }
     return drive(options);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return DesktopLaunch::runMain("pumletopia-drive", [&] { return run(argc, argv); });
 }

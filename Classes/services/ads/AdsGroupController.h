@@ -3,7 +3,6 @@
 #include <map>
 #include <memory>
 #include <mutex>
-#include <ranges>
 #include <set>
 #include <unordered_map>
 #include <vector>
@@ -22,7 +21,13 @@ class VeltoValueMap;
 class AdsGroupController : public Singleton<AdsGroupController> {
 public:
     using PlacementIndex = std::multimap<std::string, AdsUnit*>;
-    using PlacementUnits = std::ranges::subrange<PlacementIndex::const_iterator>;
+    /// The units of one placement, for a range-for. Not a std::ranges::subrange, which clang-tidy 14 cannot read.
+    struct PlacementUnits {
+        PlacementIndex::const_iterator first;
+        PlacementIndex::const_iterator last;
+        PlacementIndex::const_iterator begin() const { return first; }
+        PlacementIndex::const_iterator end() const { return last; }
+    };
 
     ~AdsGroupController();
 

@@ -199,8 +199,9 @@ std::vector<AdsUnit*> AdsGroupController::getInitUnits() {
             }
         }
     }
-    const auto kept = std::views::values(firstOfEachKind);
-    return {kept.begin(), kept.end()};
+    std::vector<AdsUnit*> kept;
+    for (const auto& [kind, unit] : firstOfEachKind) kept.push_back(unit);
+    return kept;
 }
 
 void AdsGroupController::removeQueue(int id) {

@@ -51,7 +51,7 @@ struct Heads : Singleton<Heads> {
 }  // namespace
 
 std::string UserGraph::graphPath() {
-    const std::string folder = DataCoder::getInstance()->getUserDataPath() + "graph/";
+    std::string folder = DataCoder::getInstance()->getUserDataPath() + "graph/";
     files()->createDirectory(folder);
     return folder;
 }

@@ -62,7 +62,7 @@ void SpriteLoading::setFrontSpriteFrame(SpriteFrame* frame) {
     wholeOffset = frontFrame->getOffset();
     setSpriteFrame(frontFrame.get());
     _replaceSprite(frontSprite, frontFrame, kFrontZ);
-    frontSprite->setTextureRect(Rect());
+    frontSprite->setTextureRect(Rect());  // NOLINT(clang-analyzer-core.CallAndMessage): a frame always makes a sprite
 }
 
 void SpriteLoading::setBackSpriteFrame(SpriteFrame* frame) {

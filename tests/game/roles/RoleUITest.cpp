@@ -230,6 +230,38 @@ TEST_F(RoleUITest, InArabicThePanelsReadFromTheRightWithoutRunningIntoTheirButto
     Label::setArabic(false);
 }
 
+TEST_F(RoleUITest, BothPanelsOfferSignInGiftAndGoldAlikeAndTheButtonAsksForThatWay) {
+    const struct {
+        GetMethod method;
+        const char* hint;  // empty where the price row shows gold
+        const char* caption;
+        const char* asked;
+    } cases[] = {
+        {GetMethod::SignIn, "role_11", "role_10", "signIn"},
+        {GetMethod::Gift, "role_12", "role_10", "gift"},
+        {GetMethod::Gold, "", "role_6", "unlock"},
+        {GetMethod::BallRating, "", "role_6", "unlock"},
+    };
+    open();
+    for (InfoDetail* detail : std::initializer_list<InfoDetail*>{ui->roleDetail, ui->ballDetail}) {
+        for (const auto& row : cases) {
+            std::string asked;
+            const auto ask = [&asked](const char* way) { return [&asked, way] { asked = way; }; };
+            detail->InfoDetail::goBuy();
+            detail->_offerSharedWay(row.method, 250, {ask("signIn"), ask("gift"), ask("unlock")});
+            EXPECT_EQ(caption(detail), localized(row.caption)) << row.asked;
+            EXPECT_EQ(detail->goldGroup->isVisible(), row.hint[0] == '\0') << row.asked;
+            if (row.hint[0]) {
+                EXPECT_EQ(detail->hintLabel->getString(), localized(row.hint)) << row.asked;
+            } else {
+                EXPECT_EQ(detail->priceAmount->getString(), "250");
+            }
+            press(detail);
+            EXPECT_EQ(asked, row.asked);
+        }
+    }
+}
+
 TEST(TimeUnlockTest, ShowsTheTwoLargestUnits) {
     const std::pair<int, const char*> cases[] = {
         {86400, "1 D 0 H "}, {86399, "23 H 59 M "}, {3599, "59 M 59 S "}, {59, "59 S "}, {0, "0 S"}};

@@ -96,7 +96,7 @@ SavedGame SavedGame::decode(std::string_view bytes, bool isStage, const std::fun
     game.blocks.resize(game.level.blockCount);
     for (LevelBlockData& block : game.blocks) blockLayout(read, block);
     if (isStage) {
-        Stage& stage = game.stage.emplace();
+        Stage& stage = game.stage.emplace(Stage{});
         read(stage.number, stage.rowsToCome);
         if (!allWithin(0, kMostBalls, {stage.number, stage.rowsToCome})) return {};
     }

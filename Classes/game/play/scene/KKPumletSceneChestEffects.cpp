@@ -96,7 +96,7 @@ void KKPumletScene::_popUpBlock(int type, Vec2 cell, float delay) {
     // A pickup that is given is for the coming volley only.
     if (auto* item = dynamic_cast<ItemBlock*>(block)) item->setContacted(true);
     _gridLayer->addBlock(block, cell);
-    block->setScale(0);
+    block->setScale(0);  // NOLINT(clang-analyzer-core.CallAndMessage): each type given here makes a block
     block->runAction(Sequence::create(DelayTime::create(delay), ScaleTo::create(0.2f, 1),
                                       CallFunc::create([] { playSound("se_qipao"); })));
 }

@@ -65,6 +65,8 @@ void KeepAd::_popIn() {
 }
 
 void KeepAd::hideDownAndClear() {
+    // The analyzer takes the hold's test for null as a sign that `this` may be null in the answer below.
+    // NOLINTBEGIN(clang-analyzer-core.CallAndMessage)
     shown = false;
     picture->stopAllActions();
     picture->runAction(
@@ -73,6 +75,7 @@ void KeepAd::hideDownAndClear() {
                              if (onHidden) onHidden();
                              removeFromParent();
                          })));
+    // NOLINTEND(clang-analyzer-core.CallAndMessage)
 }
 
 bool KeepAd::_onTouchBegan(Touch*, Event*) {

@@ -51,12 +51,6 @@ void BallDetail::goBuy() {
     InfoDetail::goBuy();
     _stopCountdown();
     switch (ball->getMethod) {
-        case GetMethod::SignIn:
-            _showHint(localized("role_11"));
-            return _setButton("role_10", [this] { _onComboLogin(); });
-        case GetMethod::Gift:
-            _showHint(localized("role_12"));
-            return _setButton("role_10", [this] { _onGift(); });
         case GetMethod::BallMaze:
             _showHint(localized("ex_maze_method"));
             return _setButton("ex_maze_method_bt", nullptr);
@@ -66,8 +60,10 @@ void BallDetail::goBuy() {
         case GetMethod::BallTime:
             return _offerTimeUnlock();
         default:
-            _showGoldPrice(ball->price);
-            return _setButton("role_6", [this] { _onUnlock(); });
+            return _offerSharedWay(ball->getMethod, ball->price,
+                                   {.signIn = [this] { _onComboLogin(); },
+                                    .gift = [this] { _onGift(); },
+                                    .unlock = [this] { _onUnlock(); }});
     }
 }
 

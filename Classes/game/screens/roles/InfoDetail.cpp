@@ -1,6 +1,7 @@
 #include "game/screens/roles/InfoDetail.h"
 
 #include "game/common/Buttons.h"
+#include "game/common/Labels.h"
 #include "game/common/Sprites.h"
 #include "ui/text/VeltoLabel.h"
 
@@ -120,6 +121,20 @@ void InfoDetail::_setButton(const std::string& textId, std::function<void()> onC
     buttonLabel->setStringWithID(textId);
     button->setEnabled(onClick != nullptr);
     button->setCallback(std::move(onClick));
+}
+
+void InfoDetail::_offerSharedWay(GetMethod method, int price, SharedWays ways) {
+    switch (method) {
+        case GetMethod::SignIn:
+            _showHint(localized("role_11"));
+            return _setButton("role_10", std::move(ways.signIn));
+        case GetMethod::Gift:
+            _showHint(localized("role_12"));
+            return _setButton("role_10", std::move(ways.gift));
+        default:
+            _showGoldPrice(price);
+            return _setButton("role_6", std::move(ways.unlock));
+    }
 }
 
 // The price row

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/render/Sprite.h"
+#include "game/model/tables/GetMethod.h"
 
 class SpriteButton;
 class VeltoLabel;
@@ -27,7 +28,16 @@ public:
     SpriteButton* m_getButton() const { return button; }
 
 protected:
+    /// What the button does for the ways of getting an item that balls and roles share.
+    struct SharedWays {
+        std::function<void()> signIn;
+        std::function<void()> gift;
+        std::function<void()> unlock;  // for gold
+    };
+
     void _goToState(bool inUse, bool owned);
+    /// Offers a sign-in reward or a gift as such, and any other way as a price in gold.
+    void _offerSharedWay(GetMethod method, int price, SharedWays ways);
     /// Without `onClick` the button is disabled.
     void _setButton(const std::string& textId, std::function<void()> onClick);
     /// The price row shows one of these three.

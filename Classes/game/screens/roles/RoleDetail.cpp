@@ -50,12 +50,6 @@ void RoleDetail::goBuy() {
     InfoDetail::goBuy();
     const UserInfo* user = UserInfo::getInstance();
     switch (role->getMethod) {
-        case GetMethod::SignIn:
-            _showHint(localized("role_11"));
-            return _setButton("role_10", [this] { _onComboLogin(); });
-        case GetMethod::Gift:
-            _showHint(localized("role_12"));
-            return _setButton("role_10", [this] { _onGift(); });
         case GetMethod::RoleHelmets:
             _showRescueCount("ads_box_icon_18.png", user->getHelmetCount(), GlobalSetting::GS_HELMET_COUNT_EXCHANGE);
             return _setButton("ex_role_rescue", [this] { _onRescueWithHelmet(); });
@@ -63,8 +57,10 @@ void RoleDetail::goBuy() {
             _showRescueCount("p_gem_icon.png", user->getGemsCount(), GlobalSetting::GS_GEMS_COUNT_EXCHANGE);
             return _setButton("ex_role_rescue", [this] { _onRescueWithGems(); });
         default:
-            _showGoldPrice(role->price);
-            return _setButton("role_6", [this] { _onUnlock(); });
+            return _offerSharedWay(role->getMethod, role->price,
+                                   {.signIn = [this] { _onComboLogin(); },
+                                    .gift = [this] { _onGift(); },
+                                    .unlock = [this] { _onUnlock(); }});
     }
 }
 

@@ -86,7 +86,8 @@ void SelectStageLayer::_fillCell(int index, ScrollContainerCell* cell) {
 
 void SelectStageLayer::scrollToCurrentStagePage() {
     const int stage = std::min(UserInfo::getInstance()->getMaxStage() + 1, UserInfo::getDesingedStage());
-    const float pageTop = (pagesShown - stage / kStagesPerPage) * kPageSize.height;
+    const int page = stage / kStagesPerPage;
+    const float pageTop = (pagesShown - page) * kPageSize.height;
     const float depth = (stage % kStagesPerPage + 1) * kPageSize.height / kStagesPerPage;
     scrollView->scrollPosToNorPos({0, pageTop - depth}, Anchor::kCentre, 0);
 }
