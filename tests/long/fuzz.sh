@@ -1,7 +1,8 @@
 #!/bin/bash
 # fuzz.sh RELEASE_BUILD: builds the fuzz targets (preset "fuzz") and runs every one of them.
 #
-# FUZZ_SECONDS is the time for each target (600 by default), FUZZ_JOBS how many run at once (3). Seeds are those of
+# FUZZ_SECONDS is the time for each target (600 by default), FUZZ_JOBS how many run at once (3), and FUZZ_TARGETS may
+# name some of them (by default all, the file names of tests/fuzz/*.cpp but FuzzEngine). Seeds are those of
 # tests/fuzz/seeds and files of RELEASE_BUILD/res; what a target learns stays in build/fuzz/corpus/TARGET for the
 # next run. A crash, a leak or a hang fails the run, and the input that caused it lands in build/fuzz/findings/TARGET/.
 set -euo pipefail
@@ -46,8 +47,8 @@ export -f run_target
 export out seeds seconds release
 export ASAN_SYMBOLIZER_PATH=/usr/lib/llvm-16/bin/llvm-symbolizer
 
-targets=$(cd tests/fuzz && ls ./*.cpp | sed -n 's|^\./\(.*\)\.cpp$|\1|p' | grep -v FuzzEngine)
-results=$(echo "$targets" | xargs -P "$jobs" -I{} bash -c 'run_target {}')
+targets=${FUZZ_TARGETS:-$(cd tests/fuzz && ls ./*.cpp | sed -n 's|^\./\(.*\)\.cpp$|\1|p' | grep -v FuzzEngine)}
+results=$(echo "$targets" | tr -s " " "\n" | xargs -P "$jobs" -I{} bash -c 'run_target {}')
 echo "$results" | sort
 
 # Executions and coverage, as libFuzzer counted them.
