@@ -74,3 +74,8 @@ void putFile(const std::string& path, std::string_view bytes) {
 }
 
 }  // namespace fuzz_engine
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz_engine::start();
+    return 0;
+}

@@ -9,8 +9,8 @@
 /// assets and a data folder of its own. The log is silent, since most inputs are damaged on purpose.
 namespace fuzz_engine {
 
-/// Starts once; later calls do nothing. The baked assets are those of PUMLETOPIA_RES_ROOT, the folder that holds
-/// `res/`, or else of the folder above the program's.
+/// Starts once, before the first input; later calls do nothing. The baked assets are those of PUMLETOPIA_RES_ROOT,
+/// the folder that holds `res/`, or else of the folder above the program's.
 void start();
 
 /// A folder of assets that is searched before the baked ones; it ends in '/'.

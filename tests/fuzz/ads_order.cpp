@@ -22,12 +22,6 @@ const rapidjson::Value* dataOf(const rapidjson::Document& reply) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz_engine::start();
-    AdsGroupController::getInstance()->reloadStaticInfos();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string body(fuzz_engine::bytesOf(data, size));
     rapidjson::Document reply;
@@ -35,7 +29,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const rapidjson::Value* json = dataOf(reply);
     const VeltoValueMap order = json ? VeltoValueMap(*json) : VeltoValueMap();
 
-    AdsGroupController* ads = AdsGroupController::getInstance();
+    // The shipped tables give the version that an order is measured against.
+    static AdsGroupController* const ads = [] {
+        AdsGroupController::getInstance()->reloadStaticInfos();
+        return AdsGroupController::getInstance();
+    }();
     ads->_onServerAdsOrder(json ? &order : nullptr);
     ads->reloadStaticInfos();
     ads->_deleteServerAdsInfos();

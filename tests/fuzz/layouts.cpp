@@ -22,11 +22,6 @@ void runInScene(const std::vector<Node*>& nodes) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz_engine::start();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view bytes = fuzz_engine::bytesOf(data, size);
     const std::string editor = fuzz_engine::scratchAssets() + "res/editor/" + kName;

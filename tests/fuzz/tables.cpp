@@ -48,11 +48,6 @@ void readRow(const VeltoValueMap& row) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz_engine::start();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view bytes = fuzz_engine::bytesOf(data, size);
     fuzz_engine::putFile(fuzz_engine::scratchAssets() + kTable, bytes);

@@ -32,11 +32,6 @@ void read(const std::string& json) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz_engine::start();
-    return 0;
-}
-
 // A downloaded manifest is read as it came; between two runs it lies scrambled as a user file, and the shipped one
 // as an asset.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
