@@ -45,9 +45,11 @@ bool isUsableSide(int64_t pixels) {
     return pixels > 0 && pixels <= Image::kMaxSide;
 }
 
-std::optional<Image> decodeWithSdl(std::string_view bytes) {
-    const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), true),
-                          SDL_FreeSurface);
+// The loader is the format's own: left to guess, SDL_image takes bytes for whatever they hold, a drawing included.
+std::optional<Image> decodeWithSdl(std::string_view bytes, SDL_Surface* (*load)(SDL_RWops*)) {
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    const Surface decoded(stream ? load(stream) : nullptr, SDL_FreeSurface);
+    if (stream) SDL_RWclose(stream);
     if (!decoded || !isUsableSide(decoded->w) || !isUsableSide(decoded->h)) return std::nullopt;
     const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
     if (!rgba) return std::nullopt;
@@ -124,13 +126,13 @@ std::optional<Image> decodePvr(Unpacker& file, uint32_t fileSize) {
 
 std::optional<Image> decodePng(std::string_view bytes) {
     if (bytes.rfind("IEND") == std::string_view::npos) return std::nullopt;
-    return decodeWithSdl(bytes);
+    return decodeWithSdl(bytes, IMG_LoadPNG_RW);
 }
 
 std::optional<Image> decodeJpeg(std::string_view bytes) {
     const size_t lastScan = bytes.rfind("\xff\xda");
     if (bytes.find("\xff\xd9", lastScan) == std::string_view::npos) return std::nullopt;
-    return decodeWithSdl(bytes);
+    return decodeWithSdl(bytes, IMG_LoadJPG_RW);
 }
 
 std::optional<Image> decodePackedPvr(std::string_view bytes) {

@@ -1,13 +1,11 @@
 // The saved-game files, and the direction of the last shot.
 #include "core/DataCoder.h"
-#include "core/LittleEndian.h"
 #include "engine/storage/FileUtils.h"
 #include "game/model/UserInfo.h"
 #include "game/model/save/SavedGame.h"
 
 namespace {
 
-constexpr char kShotVersion = 22;
 constexpr char kStageShotKey[] = "STAGE_DIRE";
 
 std::string savePath(GameMode mode) {
@@ -23,18 +21,13 @@ bool isSaved(GameMode mode) {
 }
 
 std::string encodeDirection(Vec2 direction) {
-    std::string bytes;
-    little_endian::append(bytes, direction.x);
-    little_endian::append(bytes, direction.y);
-    return bytes;
+    return SavedShot{direction.x, direction.y}.encode();
 }
 
 bool decodeDirection(std::string_view bytes, Vec2* direction) {
-    const auto x = little_endian::take<float>(bytes);
-    const auto y = little_endian::take<float>(bytes);
-    if (!x || !y || !std::isfinite(*x) || !std::isfinite(*y)) return false;
-    *direction = {*x, *y};
-    return true;
+    const std::optional<SavedShot> shot = SavedShot::decode(bytes);
+    if (shot) *direction = {shot->x, shot->y};
+    return shot.has_value();
 }
 
 }  // namespace
@@ -79,12 +72,12 @@ void UserInfo::deleateStageInfo() {
 }
 
 void UserInfo::saveShotDirection(Vec2 direction) {
-    FileUtils::getInstance()->writeFile(shotPath(), kShotVersion + encodeDirection(direction));
+    FileUtils::getInstance()->writeFile(shotPath(), SavedShot::kVersion + encodeDirection(direction));
 }
 
 bool UserInfo::loadShotDirection(Vec2* direction) const {
     const std::string bytes = FileUtils::getInstance()->getStringFromFile(shotPath());
-    return bytes.starts_with(kShotVersion) && decodeDirection(std::string_view(bytes).substr(1), direction);
+    return bytes.starts_with(SavedShot::kVersion) && decodeDirection(std::string_view(bytes).substr(1), direction);
 }
 
 void UserInfo::deleteShotDirection() {

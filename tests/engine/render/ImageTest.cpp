@@ -82,6 +82,16 @@ TEST_F(ImageTest, APvrWithFewerPixelsThanItClaimsIsRefused) {
     EXPECT_FALSE(Image::decode(whole.substr(0, 16) + codecs::deflate(pvr)));
 }
 
+TEST_F(ImageTest, APictureIsReadOnlyAsTheFormatThatItsFirstBytesName) {
+    // Left to guess, SDL_image reads these as what they hold, which is a drawing.
+    const std::string drawing = R"(<svg width="4" height="4"><rect width="4" height="4" fill="red"/></svg>)";
+    const std::pair<const char*, std::string> cases[] = {
+        {"a JPEG's start, scan and end marks", "\xff\xd8" + drawing + "<!-- \xff\xda \xff\xd9 -->"},
+        {"a PNG's start and end mark", "\x89PNG" + drawing + "<!-- IEND -->"},
+    };
+    for (const auto& [name, bytes] : cases) EXPECT_FALSE(Image::decode(bytes)) << name;
+}
+
 TEST_F(ImageTest, SavingIntoAMissingFolderFails) {
     EXPECT_FALSE(Image(2, 2).savePng(tempDir() + "nowhere/picture.png"));
     takeErrors();

@@ -1,6 +1,7 @@
 #include "game/model/save/SavedGame.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/LittleEndian.h"
 #include "game/model/BlockType.h"
@@ -102,4 +103,18 @@ SavedGame SavedGame::decode(std::string_view bytes, bool isStage, const std::fun
     }
     const bool sound = isSoundLevel(game.level, isKnownBall) && std::ranges::all_of(game.blocks, isSoundBlock);
     return sound ? game : SavedGame();
+}
+
+std::string SavedShot::encode() const {
+    std::string bytes;
+    little_endian::append(bytes, x);
+    little_endian::append(bytes, y);
+    return bytes;
+}
+
+std::optional<SavedShot> SavedShot::decode(std::string_view bytes) {
+    const auto x = little_endian::take<float>(bytes);
+    const auto y = little_endian::take<float>(bytes);
+    if (!x || !y || !std::isfinite(*x) || !std::isfinite(*y)) return std::nullopt;
+    return SavedShot{*x, *y};
 }

@@ -78,3 +78,16 @@ struct SavedGame {
     /// A file that is cut, or holds what no game could have saved, gives a save without blocks.
     static SavedGame decode(std::string_view bytes, bool isStage, const std::function<bool(int id)>& isKnownBall);
 };
+
+/// The direction of a volley in flight, which a resumed game fires again: two floats.
+struct SavedShot {
+    /// The first byte of "sh.dat", before the direction.
+    static constexpr char kVersion = 22;
+
+    float x = 0;
+    float y = 0;
+
+    std::string encode() const;
+    /// Nothing for bytes that are cut short or hold no finite direction.
+    static std::optional<SavedShot> decode(std::string_view bytes);
+};
