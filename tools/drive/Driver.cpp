@@ -24,7 +24,7 @@ int framesIn(float seconds) {
 
 }  // namespace
 
-Driver::Driver(bool keepGoing) : keepGoing(keepGoing) {
+Driver::Driver(bool keepGoing, uint32_t seed) : keepGoing(keepGoing), dice(seed) {
     Log::setSink([this](Log::Level level, const std::string& line) {
         if (level == Log::Level::Debug) return;
         std::fprintf(stderr, "%s\n", line.c_str());
@@ -97,4 +97,8 @@ void Driver::pressKey(KeyCode key) {
     runSeconds(kPressSeconds);
     view()->keyReleased(key);
     runFrame();
+}
+
+float Driver::roll() {
+    return static_cast<float>(dice() % 10'000) / 10'000;
 }

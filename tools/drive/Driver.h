@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <mutex>
+#include <random>
 #include <stdexcept>
 #include <string>
 
@@ -23,8 +24,8 @@ public:
     static constexpr float kFrame = 1.f / 60;
     static constexpr float kDefaultPatience = 30;
 
-    /// With `keepGoing`, errors are only printed and remembered.
-    explicit Driver(bool keepGoing);
+    /// With `keepGoing`, errors are only printed and remembered. `seed` sets the player's own dice.
+    Driver(bool keepGoing, uint32_t seed);
     ~Driver();
 
     /// The host settles before every frame. Its page ads close at once until a script says otherwise.
@@ -42,9 +43,13 @@ public:
     void drag(Vec2 from, Vec2 to, float seconds);
     void pressKey(KeyCode key);
 
+    /// From 0 to 1. The player has dice of their own, so that they leave the game's numbers alone.
+    float roll();
+
 private:
     bool keepGoing;
     DesktopHost* host = nullptr;
     std::mutex errorMutex;
     std::string firstError;
+    std::mt19937 dice;
 };

@@ -2,8 +2,8 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
-#include <random>
 
 #include "GameSteps.h"
 #include "Script.h"
@@ -17,6 +17,7 @@
 #include "game/play/blocks/NumberBlock.h"
 #include "game/play/grid/GridMapLayer.h"
 #include "game/play/scene/KKPumletScene.h"
+#include "host/DesktopHost.h"
 
 namespace {
 
@@ -26,12 +27,6 @@ constexpr float kLongestTurn = 900;  // seconds
 
 UserInfo* user() {
     return UserInfo::getInstance();
-}
-
-/// From 0 to 1. The bots have dice of their own, so that they leave the game's numbers alone.
-float roll() {
-    static std::mt19937 dice(static_cast<uint32_t>(Director::getInstance()->getTotalFrames()));
-    return static_cast<float>(dice() % 10'000) / 10'000;
 }
 
 /// Shoots and runs until the turn has ended, or a window asks the player something.
@@ -45,28 +40,48 @@ void shootAndWait(Driver& driver, float degrees) {
 }
 
 /// Roughly at the lowest block.
-float botAngle(const KKPumletScene* game) {
+float botAngle(Driver& driver, const KKPumletScene* game) {
     const auto& blocks = game->getGridLayer()->getNumberBlocks();
     const auto lowest = std::ranges::min_element(blocks, {}, &Node::getPositionY);
     const float straight =
         lowest == blocks.end() ? 90 : toDegrees(((*lowest)->getPosition() - game->getHandPos()).getAngle());
-    return std::clamp(straight + 30 * roll() - 15, 11.f, 169.f);
+    return std::clamp(straight + 30 * driver.roll() - 15, 11.f, 169.f);
 }
 
 void play(Driver& driver, const Arguments& args) {
-    for (int turns = args.integer(0); turns > 0; --turns) shootAndWait(driver, botAngle(enterGame(driver)));
+    for (int turns = args.integer(0); turns > 0; --turns) shootAndWait(driver, botAngle(driver, enterGame(driver)));
     enterGame(driver);
+}
+
+/// One of the choices, all equally likely.
+template <typename T, size_t Count>
+T pick(Driver& driver, const T (&choices)[Count]) {
+    return choices[std::min(Count - 1, static_cast<size_t>(driver.roll() * Count))];
+}
+
+/// The ad network and the store answer differently from now on, as they do on a phone.
+void rescriptHost(Driver& driver) {
+    constexpr const char* kAds[] = {"card", "watch", "skip", "fail"};
+    constexpr const char* kPayments[] = {"card", "ok", "cancel", "fail", "late"};
+    constexpr const char* kNetwork[] = {"on", "on", "on", "off"};
+    HostScript& script = driver.getHost().getScript();
+    script.set("video", pick(driver, kAds));
+    script.set("page", pick(driver, kAds));
+    script.set("pay", pick(driver, kPayments));
+    script.set("network", pick(driver, kNetwork));
 }
 
 void monkey(Driver& driver, const Arguments& args) {
     constexpr KeyCode kKeys[] = {KeyCode::Escape,     KeyCode::Enter,   KeyCode::LeftArrow,
                                  KeyCode::RightArrow, KeyCode::UpArrow, KeyCode::DownArrow};
-    const auto anywhere = [] {
-        const float x = roll();
-        return Director::getInstance()->getVisibleSize().at({x, roll()});
+    constexpr float kHostChanges = 0.05f;  // of the inputs
+    const auto anywhere = [&] {
+        const float x = driver.roll();
+        return Director::getInstance()->getVisibleSize().at({x, driver.roll()});
     };
     for (int inputs = args.integer(0); inputs > 0; --inputs) {
-        const float kind = roll();
+        if (driver.roll() < kHostChanges) rescriptHost(driver);
+        const float kind = driver.roll();
         const Vec2 point = anywhere();
         if (kind < 0.35f) {
             driver.tap(point);
@@ -74,13 +89,13 @@ void monkey(Driver& driver, const Arguments& args) {
             // Taps at random would seldom find the buttons.
             const std::vector<Node*> buttons = liveButtons();
             if (!buttons.empty())
-                tapOn(driver, buttons[static_cast<size_t>(roll() * static_cast<float>(buttons.size()))]);
+                tapOn(driver, buttons[static_cast<size_t>(driver.roll() * static_cast<float>(buttons.size()))]);
         } else if (kind < 0.85f) {
             driver.drag(point, anywhere(), 0.2f);
         } else {
-            driver.pressKey(kKeys[static_cast<size_t>(roll() * std::size(kKeys))]);
+            driver.pressKey(pick(driver, kKeys));
         }
-        driver.runSeconds(2 * std::pow(roll(), 3.f));
+        driver.runSeconds(2 * std::pow(driver.roll(), 3.f));
     }
 }
 

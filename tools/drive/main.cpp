@@ -44,7 +44,7 @@ int drive(const Options& options) {
 
     Clock::useVirtualTime(options.now);
     Random::seed(options.seed);
-    Driver driver(options.keepGoing);
+    Driver driver(options.keepGoing, options.seed);
     GameApplication application;
     DesktopLaunch launch(options.dataFolder);
     if (!launch.getProblem().empty()) return fail(launch.getProblem());

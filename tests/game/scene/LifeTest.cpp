@@ -13,6 +13,7 @@
 #include "game/play/grid/GridMapLayer.h"
 #include "game/play/tools/ItemSelector.h"
 #include "game/play/windows/GameReviveUI.h"
+#include "game/screens/home/HomeScene.h"
 #include "ui/text/NumberAtlas.h"
 
 namespace {
@@ -196,6 +197,22 @@ TEST_F(LifeTest, LeavingInAVolleyKeepsTheSaveAndDropsWhatTheTurnGained) {
     EXPECT_EQ(read("sh.dat").size(), 9u);
     EXPECT_EQ(user()->getGolds(), 200);
     EXPECT_EQ(user()->getHammerCount(), 1);
+}
+
+// The Leave button still takes taps while the home screen slides in over the game.
+TEST_F(LifeTest, LeavingAgainOnTheWayHomeBringsOneHomeScreen) {
+    startGame();
+    game->pauseGame();
+    game->goHome();
+    ASSERT_TRUE(waitFor([] { return user()->getHomeScene() != nullptr; }));
+    game->goHome();
+    ASSERT_TRUE(waitFor([] { return !user()->getGameScene(); }));
+    runSeconds(2);
+
+    const auto homes = std::ranges::count_if(
+        scene()->getChildren(), [](const Node* layer) { return dynamic_cast<const HomeScene*>(layer) != nullptr; });
+    EXPECT_EQ(homes, 1);
+    EXPECT_EQ(user()->getToHomePageType(), HomePageType::FromPause);
 }
 
 TEST_F(LifeTest, ARetryLeavesTheNextGameItsWorldAndItsCallbacks) {

@@ -111,6 +111,8 @@ public:
     /// The player's pause, with its window.
     void pauseGame();
     void resumeGame();
+    /// Slides the home screen in over the game. Only the first call counts: a second home would be left holding a
+    /// game that the first one removes.
     void goHome();
     /// These stop and restart the physics, the scene's own actions, its effects and its long sounds.
     void pause() override;
@@ -325,6 +327,7 @@ private:
     bool _paused = false;       // by the player
     bool _frozen = false;       // between `pause` and `resume`, for whatever reason
     bool _playEnabled = false;  // false under a window, and before the game starts
+    bool _leavingForHome = false;
     int _chosenStartLevel = 0;  // 0 and 1 both mean layer 1
     int _countUpFrames = 0;
     int _revivesLeft = 0;

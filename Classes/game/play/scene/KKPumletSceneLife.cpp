@@ -214,6 +214,7 @@ void KKPumletScene::_lockKeys() {
 }
 
 void KKPumletScene::goHome() {
+    if (std::exchange(_leavingForHome, true)) return;
     GameService::getInstance()->uploadScore("Layers", _userInfo->getMaxLevel());
     _userInfo->addOnePlayTime();
     m_isRetry = false;
