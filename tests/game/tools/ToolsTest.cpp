@@ -1,3 +1,4 @@
+#include "engine/render/SpriteFrameCache.h"
 #include "game/GameTest.h"
 #include "game/play/balls/BaseBall.h"
 #include "game/play/blocks/NumberBlock.h"
@@ -86,6 +87,28 @@ TEST_F(ToolsTest, TheHammerTakesTwoHitsForEachCoin) {
     }
     EXPECT_EQ(toolsUsed(), 3);
     EXPECT_TRUE(game->_brokenByTool);
+}
+
+TEST_F(ToolsTest, WithoutGoldTheHammerBubbleSwellsToTwiceItsSizeBeforeItFades) {
+    game->getVirtualGold() = 0;
+    block(3, 4, 7);
+    use("Hammer", cellOnScreen(3, 4));
+    runSeconds(0.3f);
+    const SpriteFrame* lastFrame = SpriteFrameCache::getInstance()->getSpriteFrameByName("gold_lack_12.png");
+    RefPtr<Sprite> bubble;
+    for (Node* child : game->getGridLayer()->getChildren()) {
+        auto* sprite = dynamic_cast<Sprite*>(child);
+        if (sprite && sprite->getSpriteFrame() == lastFrame) bubble = sprite;
+    }
+    ASSERT_NE(bubble, nullptr);
+
+    float largestWhileOpaque = 0;
+    for (int frame = 0; frame < 120 && bubble->getParent(); ++frame) {
+        if (bubble->getOpacity() == 255) largestWhileOpaque = std::max(largestWhileOpaque, bubble->getScale());
+        runFrames();
+    }
+    EXPECT_EQ(bubble->getParent(), nullptr);
+    EXPECT_NEAR(largestWhileOpaque, 2, 0.05f);
 }
 
 TEST_F(ToolsTest, AHammerWhoseBlockVanishesIsSpentButCostsNoGold) {

@@ -20,12 +20,24 @@ constexpr int kEffectZ = 10;
 constexpr int kRushHit = 10;
 constexpr int kLargestCount = 100'000'000;
 
-/// A small sign above the block that plays its animation, stays, and fades; with `swell` it grows as it goes.
-void showBadge(const Node* block, const char* animation, float height, int z, float stay, float swell = 0) {
+/// How a badge grows to twice its size after its stay.
+enum class Swell {
+    None,
+    WhileFading,  // the fade starts with the growth, and cuts it short
+    ThenFade,
+};
+
+/// A small sign above the block that plays its animation, stays, and fades, growing as `swell` says.
+void showBadge(const Node* block, const char* animation, float height, int z, float stay, Swell swell = Swell::None,
+               float swellSeconds = 0) {
     Sprite* badge = addSprite(block->getParent(), "", block->getPosition() + Vec2(0, height), z);
     badge->setAnchorPoint(Anchor::kBottom);
-    FiniteTimeAction* grow =
-        swell > 0 ? CallFunc::create([=] { badge->runAction(ScaleTo::create(swell, 2)); }) : nullptr;
+    FiniteTimeAction* grow = nullptr;
+    if (swell == Swell::WhileFading) {
+        grow = CallFunc::create([=] { badge->runAction(ScaleTo::create(swellSeconds, 2)); });
+    } else if (swell == Swell::ThenFade) {
+        grow = ScaleTo::create(swellSeconds, 2);
+    }
     badge->runAction(Sequence::create(AnimLoader::getPublicActionFromPublicAnim(animation), DelayTime::create(stay),
                                       grow, FadeOut::create(0.1f), RemoveSelf::create()));
 }
@@ -81,7 +93,7 @@ void NumberBlock::goHalf() {
 
 void NumberBlock::_rescaleCount(const char* badge, int (*rescale)(int)) {
     if (!getParent()) return;
-    showBadge(this, badge, 8, kEffectZ, 1, 0.5f);
+    showBadge(this, badge, 8, kEffectZ, 1, Swell::WhileFading, 0.5f);
     // A gems block's first count is how its layer is known.
     if (direction != BlockDirection::Gems) oriRestCount = rescale(oriRestCount);
     setRestCount(rescale(restCount));
@@ -90,7 +102,7 @@ void NumberBlock::_rescaleCount(const char* badge, int (*rescale)(int)) {
 
 void NumberBlock::goGoldLack() {
     if (!getParent()) return;
-    showBadge(this, "GOLDLACK", 8, kEffectZ + 1, 0.5f, 0.3f);
+    showBadge(this, "GOLDLACK", 8, kEffectZ + 1, 0.5f, Swell::ThenFade, 0.3f);
     playSound("se_qipao");
 }
 
