@@ -38,6 +38,7 @@ TEST_F(UnreachedWindowsTest, ANewRowForFirstPlaceHasItsMedalAndARecycledOneLoses
     EXPECT_EQ(row->rankNumber->getString(), "100");
     EXPECT_EQ(row->roleId, 3);
     EXPECT_EQ(row->levelLabel->getString(), "700");
+    EXPECT_EQ(row->nameLabel->getString(), "Bouncy Bea");
 }
 
 TEST_F(UnreachedWindowsTest, AnEarnedGiftIsGivenOnce) {

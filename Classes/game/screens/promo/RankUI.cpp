@@ -16,8 +16,7 @@ constexpr int kRows = 22;
 constexpr int kMedals = 3;
 
 std::string nicknameOf(int rank) {
-    constexpr const char* kNames[] = {"Bouncy Bea", "Captain Carom", "Ricochet Ray"};
-    return rank % 4 == 3 ? localized("skilln_6") : kNames[rank % 4];
+    return localized(rank % 4 == 3 ? "skilln_6" : "rank_name_" + std::to_string(rank % 4 + 1));
 }
 
 constexpr LabelStyle rowText(float size, Color4B color) {
