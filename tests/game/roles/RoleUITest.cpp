@@ -1,4 +1,5 @@
 #include "core/GameUtils.h"
+#include "core/LanguageManager.h"
 #include "engine/base/Clock.h"
 #include "game/GameTest.h"
 #include "game/common/Labels.h"
@@ -262,10 +263,15 @@ TEST_F(RoleUITest, BothPanelsOfferSignInGiftAndGoldAlikeAndTheButtonAsksForThatW
     }
 }
 
-TEST(TimeUnlockTest, ShowsTheTwoLargestUnits) {
-    const std::pair<int, const char*> cases[] = {
-        {86400, "1 D 0 H "}, {86399, "23 H 59 M "}, {3599, "59 M 59 S "}, {59, "59 S "}, {0, "0 S"}};
-    for (const auto& [seconds, text] : cases) EXPECT_EQ(time_unlock::format(seconds), text);
+TEST_F(RoleUITest, TheTimeLeftShowsItsTwoLargestUnitsInThePlayersLanguage) {
+    const std::tuple<const char*, int, const char*> cases[] = {
+        {"", 86400, "1 D 0 H "}, {"", 86399, "23 H 59 M "}, {"", 3599, "59 M 59 S "}, {"", 59, "59 S "},
+        {"", 0, "0 S"},          {"ar", 90061, "1 ي 1 س "}, {"ar", 0, "0 ث"}};
+    for (const auto& [language, seconds, text] : cases) {
+        LanguageManager::getInstance()->setLanguage(language);
+        EXPECT_EQ(time_unlock::format(seconds), text) << language << " " << seconds;
+    }
+    LanguageManager::getInstance()->setLanguage("");
 }
 
 }  // namespace

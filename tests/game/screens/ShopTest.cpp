@@ -1,4 +1,5 @@
 #include "core/GameUtils.h"
+#include "core/LanguageManager.h"
 #include "engine/base/Clock.h"
 #include "game/GameTest.h"
 #include "game/common/Labels.h"
@@ -77,7 +78,12 @@ TEST_F(ShopTest, ADoubleTapPaysOnceAndTheGoldComesBeforeTheCelebration) {
 TEST_F(ShopTest, AFailureIsToldAndTheShopCanBeTriedAgain) {
     auto* shop = open<GoldShopWindow>();
     script("pay", "fail");
-    for (const auto& [network, toast] : {std::pair{"off", "Network unavailable."}, {"on", "Payment failed."}}) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {{"", "off", "Network unavailable."},
+                                                                       {"", "on", "Payment failed."},
+                                                                       {"ar", "off", "الشبكة غير متاحة."},
+                                                                       {"ar", "on", "فشل الدفع."}};
+    for (const auto& [language, network, toast] : cases) {
+        LanguageManager::getInstance()->setLanguage(language);
         script("network", network);
         buy(shop);
         ASSERT_TRUE(find<NativeToastUnit>());
@@ -85,6 +91,7 @@ TEST_F(ShopTest, AFailureIsToldAndTheShopCanBeTriedAgain) {
         EXPECT_EQ(user()->getGolds(), 200);
         runSeconds(5);
     }
+    LanguageManager::getInstance()->setLanguage("");
     script("pay", "ok");
     buy(shop);
     EXPECT_EQ(user()->getGolds(), 10200);

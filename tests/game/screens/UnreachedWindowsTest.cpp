@@ -38,6 +38,22 @@ TEST_F(UnreachedWindowsTest, ANewRowForFirstPlaceHasItsMedalAndARecycledOneLoses
     EXPECT_EQ(row->rankNumber->getString(), "100");
     EXPECT_EQ(row->roleId, 3);
     EXPECT_EQ(row->levelLabel->getString(), "700");
+    EXPECT_EQ(row->nameLabel->getString(), "Bouncy Bea");
+}
+
+TEST_F(UnreachedWindowsTest, ARowOfTheRankingReadsFromTheRightInArabic) {
+    for (const bool arabic : {false, true}) {
+        Label::setArabic(arabic);
+        auto* row = createRef<RankCell>();
+        row->setByRank(1);
+        const float medal = row->medal->convertToWorldSpace(Vec2()).x;
+        const Rect name = row->nameLabel->getBoundingBox();
+        const float head = row->head->convertToWorldSpace(Vec2()).x;
+        EXPECT_EQ(medal > name.getMaxX(), arabic);
+        EXPECT_EQ(head < name.getMinX(), arabic);
+        EXPECT_TRUE(name.getMinX() >= 0 && name.getMaxX() <= RankCell::kSize.width) << arabic;
+    }
+    Label::setArabic(false);
 }
 
 TEST_F(UnreachedWindowsTest, AnEarnedGiftIsGivenOnce) {

@@ -16,12 +16,16 @@ constexpr int kRows = 22;
 constexpr int kMedals = 3;
 
 std::string nicknameOf(int rank) {
-    constexpr const char* kNames[] = {"Bouncy Bea", "Captain Carom", "Ricochet Ray"};
-    return rank % 4 == 3 ? localized("skilln_6") : kNames[rank % 4];
+    return localized(rank % 4 == 3 ? "skilln_6" : "rank_name_" + std::to_string(rank % 4 + 1));
 }
 
-constexpr LabelStyle rowText(float size, Color4B color) {
-    return {.size = size, .color = color, .anchor = {0, 0.5f}, .fitWidth = 196};
+/// Arabic reads a row from the right, so its places mirror across the picture they stand on.
+Vec2 inReadingOrder(Vec2 point, float width) {
+    return Label::isArabic() ? Vec2(width - point.x, point.y) : point;
+}
+
+LabelStyle rowText(float size, Color4B color) {
+    return {.size = size, .color = color, .anchor = {Label::isArabic() ? 1.f : 0.f, 0.5f}, .fitWidth = 196};
 }
 
 }  // namespace
@@ -31,17 +35,19 @@ bool RankCell::init() {
     setContentSize(kSize);
     setAnchorPoint({0, 0});
     Sprite* row = addSprite(this, "ranking_option01.png", kSize.centre());
-    medal = addSprite(row, "", {54, 48});
-    rankNumber = addNumber(row, "1", "typeface_%c.png", {54, 48});
+    const auto onRow = [](Vec2 point) { return inReadingOrder(point, kSize.width); };
+    medal = addSprite(row, "", onRow({54, 48}));
+    rankNumber = addNumber(row, "1", "typeface_%c.png", onRow({54, 48}));
     rankNumber->setFixedWidth(80);
-    nameLabel = addLabel(row, "", {112.5f, 66.5f}, rowText(26, {0, 140, 157, 255}));
-    addText(row, "rank_2", {112.5f, 30.5f}, rowText(22, {175, 155, 130, 255}))->setFixedWidth(44);
-    levelLabel = addLabel(row, "1", {160, 32}, rowText(32, {139, 29, 16, 255}));
+    nameLabel = addLabel(row, "", onRow({112.5f, 66.5f}), rowText(26, {0, 140, 157, 255}));
+    addText(row, "rank_2", onRow({112.5f, 30.5f}), rowText(22, {175, 155, 130, 255}))->setFixedWidth(44);
+    levelLabel = addLabel(row, "1", onRow({160, 32}), rowText(32, {139, 29, 16, 255}));
 
-    Sprite* showcase = addSprite(row, "ranking_option02.png", {388.5f, 48});
-    head = addSprite(showcase, "", {41.2f, 38.2f});
+    Sprite* showcase = addSprite(row, "ranking_option02.png", onRow({388.5f, 48}));
+    const auto onShowcase = [showcase](Vec2 point) { return inReadingOrder(point, showcase->getContentSize().width); };
+    head = addSprite(showcase, "", onShowcase({41.2f, 38.2f}));
     head->setScale(0.57f);
-    ball = addSprite(showcase, "", {110, 41});
+    ball = addSprite(showcase, "", onShowcase({110, 41}));
     ball->setRotation(-30);
     for (Node* node : std::initializer_list<Node*>{this, row, showcase}) node->setCascadeOpacityEnabled(true);
     return true;

@@ -43,13 +43,16 @@ std::optional<int> time_unlock::secondsLeft(const BallInfo& ball) {
 }
 
 std::string time_unlock::format(int seconds) {
-    if (seconds <= 0) return "0 S";
+    if (seconds <= 0) return DataCoder::getStringByTextID("time_left_zero");
     int secs = 0, minutes = 0, hours = 0, days = 0;
     GameUtils::formatTimeWithSeconds(seconds, &secs, &minutes, &hours, &days);
-    if (days > 0) return DataCoder::formatString("%d D %d H ", days, hours);
-    if (hours > 0) return DataCoder::formatString("%d H %d M ", hours, minutes);
-    if (minutes > 0) return DataCoder::formatString("%d M %d S ", minutes, secs);
-    return DataCoder::formatString("%d S ", secs);
+    const auto text = [](const char* id, int larger, int smaller) {
+        return DataCoder::formatString(DataCoder::getStringByTextID(id), larger, smaller);
+    };
+    if (days > 0) return text("time_left_days", days, hours);
+    if (hours > 0) return text("time_left_hours", hours, minutes);
+    if (minutes > 0) return text("time_left_minutes", minutes, secs);
+    return DataCoder::formatString(DataCoder::getStringByTextID("time_left_seconds"), secs);
 }
 
 void time_unlock::renewVideos() {

@@ -106,8 +106,8 @@ void ShopPurchaseFlow::_onPaySuccess(const PurchaseResult&) {
 }
 
 void ShopPurchaseFlow::_onPayFailed(const PurchaseResult& result) {
-    NativeToast::showToast(result.status == Status::Unavailable ? "Network unavailable." : "Payment failed.",
-                           Color4B(255, 255, 255, 255));
+    NativeToast::showToastWithTextID(result.status == Status::Unavailable ? "pay_no_network" : "pay_failed",
+                                     Color4B(255, 255, 255, 255));
 }
 
 void ShopPurchaseFlow::_stopWaiting() {
