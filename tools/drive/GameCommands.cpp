@@ -13,7 +13,9 @@
 #include "engine/scene/Director.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/UserDefault.h"
+#include "game/model/GlobalSetting.h"
 #include "game/model/UserInfo.h"
+#include "game/play/blocks/ItemBlocks.h"
 #include "game/play/blocks/NumberBlock.h"
 #include "game/play/grid/GridMapLayer.h"
 #include "game/play/scene/KKPumletScene.h"
@@ -39,13 +41,55 @@ void shootAndWait(Driver& driver, float degrees) {
                                   StateKey::stateAsJson()));
 }
 
-/// Roughly at the lowest block.
+/// How a player would rate a shot at a glance: follows the straight line from the hand, off the walls, to the first
+/// number block, and counts what lies on the way. Low blocks are the danger, more balls and a way behind the blocks
+/// are the gain.
+float rateShot(const KKPumletScene* game, float degrees) {
+    constexpr float kStep = 6, kReach = 2400, kBehind = 3, kExtraBall = 5, kOtherItem = 1, kDanger = 6;
+    const GridMapLayer* grid = game->getGridLayer();
+    const auto& blocks = grid->getBlocks();
+    const auto& numbers = grid->getNumberBlocks();
+    const auto lowest = std::ranges::min_element(numbers, {}, &BaseBlock::getRow);
+    const int lowestRow = lowest == numbers.end() ? 0 : (*lowest)->getRow();
+    const float right = 2 * GlobalSetting::GS_GRID_LAYER_FROM_LEFT +
+                        GlobalSetting::GS_GRID_COUNT_IN_MAP.width * GlobalSetting::GS_GRID_SIZE.width;
+    const float top = Director::getInstance()->getVisibleSize().height - GlobalSetting::GS_COLL_LAYER_FROM_BOTTOM;
+
+    Vec2 point = game->getHandPos();
+    Vec2 step = Vec2::forAngle(toRadians(degrees)) * kStep;
+    float rating = 0;
+    std::vector<const BaseBlock*> passed;
+    for (float gone = 0; gone < kReach && point.y >= game->getHandPos().y; gone += kStep) {
+        point += step;
+        if (point.x < 0 || point.x > right) step.x = -step.x;
+        if (point.y > top) {
+            step.y = -step.y;
+            rating += kBehind;
+        }
+        const auto met = std::ranges::find_if(
+            blocks, [point](const BaseBlock* block) { return block->getBlockBox().containsPoint(point); });
+        if (met == blocks.end() || std::ranges::find(passed, *met) != passed.end()) continue;
+        if ((*met)->getBlockClass() == BaseBlock::BlockClass::Number) {
+            // The lower a block lies, the more it matters, and the more so the nearer it is to the floor.
+            const int above = (*met)->getRow() - lowestRow;
+            const float danger = static_cast<float>(std::max(0, 4 - lowestRow));
+            return rating + (above == 0 ? 4 + kDanger * danger : 2 - 0.2f * static_cast<float>(above));
+        }
+        passed.push_back(*met);
+        rating += dynamic_cast<const ItemBlockAddBall*>(*met) ? kExtraBall : kOtherItem;
+    }
+    return rating;
+}
+
+/// The best of a fan of shots, by `rateShot`, turned a little by chance so that no two games go alike.
 float botAngle(Driver& driver, const KKPumletScene* game) {
-    const auto& blocks = game->getGridLayer()->getNumberBlocks();
-    const auto lowest = std::ranges::min_element(blocks, {}, &Node::getPositionY);
-    const float straight =
-        lowest == blocks.end() ? 90 : toDegrees(((*lowest)->getPosition() - game->getHandPos()).getAngle());
-    return std::clamp(straight + 30 * driver.roll() - 15, 11.f, 169.f);
+    constexpr float kLowest = 12, kHighest = 168, kFan = 3;
+    float best = 90, bestRating = -1;
+    for (float degrees = kLowest; degrees <= kHighest; degrees += kFan) {
+        const float rating = rateShot(game, degrees);
+        if (rating > bestRating) std::tie(best, bestRating) = std::tuple(degrees, rating);
+    }
+    return std::clamp(best + 2 * driver.roll() - 1, 11.f, 169.f);
 }
 
 void play(Driver& driver, const Arguments& args) {
@@ -154,6 +198,14 @@ Value ofProfile() {
     return Value(static_cast<int>(std::invoke(read, user())));
 }
 
+/// Today's ten counters of the daily tasks.
+Value taskRecord() {
+    ValueVector counters;
+    for (int counter = 1; counter <= 10; ++counter)
+        counters.emplace_back(user()->getTaskRecord()[static_cast<TaskCounter>(counter)]);
+    return Value(counters);
+}
+
 Value fileSize(const char* name) {
     const FileUtils* files = FileUtils::getInstance();
     return Value(static_cast<int>(files->getStringFromFile(files->getWritablePath() + name).size()));
@@ -196,6 +248,7 @@ const StateKey keys[] = {
          const std::string& code = LanguageManager::getInstance()->getNowUseLanuage();
          return Value(code.empty() ? "en" : code);
      }},
+    {"task_record", taskRecord},
     {"save_bytes", [] { return fileSize("li.dat"); }},
     {"shot_bytes", [] { return fileSize("sh.dat"); }},
 };
