@@ -46,17 +46,23 @@ bool isUsableSide(int64_t pixels) {
 }
 
 std::optional<Image> decodeWithSdl(std::string_view bytes) {
-    const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), true),
-                          SDL_FreeSurface);
+    Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), true),
+                    SDL_FreeSurface);
     if (!decoded || !isUsableSide(decoded->w) || !isUsableSide(decoded->h)) return std::nullopt;
-    const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-    if (!rgba) return std::nullopt;
 
-    Image image(rgba->w, rgba->h);
-    for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(image.getRow(y), static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch,
-                    rgba->w * Image::kBytesPerPixel);
+    // Converted straight into the picture where the format allows, so that a screen's background is not held in
+    // memory three times over while it loads.
+    Image image(decoded->w, decoded->h);
+    const int pitch = decoded->w * Image::kBytesPerPixel;
+    if (SDL_ConvertPixels(decoded->w, decoded->h, decoded->format->format, decoded->pixels, decoded->pitch,
+                          SDL_PIXELFORMAT_RGBA32, image.getRow(0), pitch) != 0) {
+        const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+        if (!rgba) return std::nullopt;
+        for (int y = 0; y < rgba->h; ++y) {
+            std::memcpy(image.getRow(y), static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch, pitch);
+        }
     }
+    decoded.reset();
     image.premultiply();
     return image;
 }
