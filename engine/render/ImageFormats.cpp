@@ -54,7 +54,9 @@ std::optional<Image> decodeWithSdl(std::string_view bytes) {
     // memory three times over while it loads.
     Image image(decoded->w, decoded->h);
     const int pitch = decoded->w * Image::kBytesPerPixel;
-    if (SDL_ConvertPixels(decoded->w, decoded->h, decoded->format->format, decoded->pixels, decoded->pitch,
+    // A colour key (a PNG's clear colour) is only applied by converting the whole surface.
+    if (SDL_HasColorKey(decoded.get()) ||
+        SDL_ConvertPixels(decoded->w, decoded->h, decoded->format->format, decoded->pixels, decoded->pitch,
                           SDL_PIXELFORMAT_RGBA32, image.getRow(0), pitch) != 0) {
         const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
         if (!rgba) return std::nullopt;
