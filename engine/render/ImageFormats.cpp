@@ -48,17 +48,25 @@ bool isUsableSide(int64_t pixels) {
 // The loader is the format's own: left to guess, SDL_image takes bytes for whatever they hold, a drawing included.
 std::optional<Image> decodeWithSdl(std::string_view bytes, SDL_Surface* (*load)(SDL_RWops*)) {
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    const Surface decoded(stream ? load(stream) : nullptr, SDL_FreeSurface);
+    Surface decoded(stream ? load(stream) : nullptr, SDL_FreeSurface);
     if (stream) SDL_RWclose(stream);
     if (!decoded || !isUsableSide(decoded->w) || !isUsableSide(decoded->h)) return std::nullopt;
-    const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-    if (!rgba) return std::nullopt;
 
-    Image image(rgba->w, rgba->h);
-    for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(image.getRow(y), static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch,
-                    rgba->w * Image::kBytesPerPixel);
+    // Converted straight into the picture where the format allows, so that a screen's background is not held in
+    // memory three times over while it loads.
+    Image image(decoded->w, decoded->h);
+    const int pitch = decoded->w * Image::kBytesPerPixel;
+    // A colour key (a PNG's clear colour) is only applied by converting the whole surface.
+    if (SDL_HasColorKey(decoded.get()) ||
+        SDL_ConvertPixels(decoded->w, decoded->h, decoded->format->format, decoded->pixels, decoded->pitch,
+                          SDL_PIXELFORMAT_RGBA32, image.getRow(0), pitch) != 0) {
+        const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+        if (!rgba) return std::nullopt;
+        for (int y = 0; y < rgba->h; ++y) {
+            std::memcpy(image.getRow(y), static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch, pitch);
+        }
     }
+    decoded.reset();
     image.premultiply();
     return image;
 }

@@ -1,18 +1,32 @@
 #include "engine/render/Texture2D.h"
 
 #include <GLES2/gl2.h>
+#include <malloc.h>
 
+#include <algorithm>
 #include <utility>
+
+#include "engine/render/gl/GlContext.h"
 
 namespace {
 int liveCount = 0;
+size_t waitingBytes = 0;
+constexpr size_t kTrimBytes = size_t{1} << 20;
+constexpr int kClearBandPixels = 64 * 1024;
+
+size_t bytesOf(const Image& image) {
+    return static_cast<size_t>(image.getWidth()) * image.getHeight() * Image::kBytesPerPixel;
 }
+}  // namespace
 
 Texture2D* Texture2D::create(Image image) {
     if (image.isEmpty()) return nullptr;
     Texture2D* texture = createBlank(image.getWidth(), image.getHeight());
     texture->opaque = image.isOpaque();
+    waitingBytes += bytesOf(image);
     texture->pendingImage = std::move(image);
+    // With graphics the pixels go at once: held until the first draw, a screen's sheets would lie in memory twice.
+    if (GlContext::current()) texture->bind();
     return texture;
 }
 
@@ -24,12 +38,17 @@ int Texture2D::getLiveCount() {
     return liveCount;
 }
 
+size_t Texture2D::getWaitingBytes() {
+    return waitingBytes;
+}
+
 Texture2D::Texture2D(int pixelsWide, int pixelsHigh) : pixelsWide(pixelsWide), pixelsHigh(pixelsHigh) {
     ++liveCount;
 }
 
 Texture2D::~Texture2D() {
     --liveCount;
+    waitingBytes -= bytesOf(pendingImage);
 }
 
 void Texture2D::patch(int x, int y, Image image) {
@@ -60,11 +79,29 @@ void Texture2D::_setSmooth(bool on) {
 }
 
 void Texture2D::_upload() {
-    const Image image = pendingImage.isEmpty() ? Image(pixelsWide, pixelsHigh) : std::exchange(pendingImage, {});
     glTexture = GlObject(GlObject::Kind::Texture);
     glBindTexture(GL_TEXTURE_2D, glTexture.getName());
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixelsWide, pixelsHigh, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.getRow(0));
+    if (pendingImage.isEmpty()) {
+        _uploadCleared();
+    } else {
+        const Image image = std::exchange(pendingImage, {});
+        waitingBytes -= bytesOf(image);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixelsWide, pixelsHigh, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.getRow(0));
+    }
+    // The allocator would otherwise keep a sheet's megabytes for itself, now that the driver has its own copy.
+    if (static_cast<size_t>(pixelsWide) * pixelsHigh * Image::kBytesPerPixel >= kTrimBytes) malloc_trim(0);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     filterChanged = true;
+}
+
+void Texture2D::_uploadCleared() {
+    // GL leaves a texture given no pixels undefined; it is cleared a band at a time, not from a picture of its size.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixelsWide, pixelsHigh, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    const int bandRows = std::clamp(kClearBandPixels / std::max(pixelsWide, 1), 1, std::max(pixelsHigh, 1));
+    const Image clear(pixelsWide, bandRows);
+    for (int y = 0; y < pixelsHigh; y += bandRows) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, pixelsWide, std::min(bandRows, pixelsHigh - y), GL_RGBA,
+                        GL_UNSIGNED_BYTE, clear.getRow(0));
+    }
 }

@@ -6,7 +6,8 @@
 #include "engine/render/gl/GlObject.h"
 
 /// A picture that quads are drawn from, always premultiplied. Texture coordinates run from (0, 0) at the top left to
-/// (1, 1). The pixels go to the graphics card when first drawn, so a texture can be made and measured without one.
+/// (1, 1). The pixels go to the graphics card as soon as there is one, and are then let go; without one they wait
+/// for the first draw, so a texture can be made and measured without graphics.
 class Texture2D : public Ref {
 public:
     static Texture2D* create(Image image);
@@ -14,6 +15,8 @@ public:
     static Texture2D* createBlank(int pixelsWide, int pixelsHigh);
     /// How many textures exist, cached or not.
     static int getLiveCount();
+    /// The bytes of pictures that textures hold, not yet given to the graphics card.
+    static size_t getWaitingBytes();
 
     Texture2D(int pixelsWide, int pixelsHigh);
     ~Texture2D() override;
@@ -49,6 +52,7 @@ private:
 
     void _setSmooth(bool on);
     void _upload();
+    void _uploadCleared();
 
     int pixelsWide;
     int pixelsHigh;

@@ -4,6 +4,10 @@
 #include <chrono>
 #include <thread>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/events/EventDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/View.h"
@@ -15,6 +19,10 @@ using FrameClock = std::chrono::steady_clock;
 
 /// After a longer stall the game carries on where it was, in place of jumping ahead.
 constexpr float kLongestFrame = 0.25f;
+/// Pictures, files and the driver's textures at least this large get pages of their own, which go back to the system
+/// as soon as they are freed. Left to itself the allocator raises this bound to the largest block freed so far, after
+/// which a screen's sheets come from the shared heap and leave holes in it that it does not give back.
+constexpr int kOwnPagesFrom = 1 << 20;
 
 Application* current = nullptr;
 
@@ -26,6 +34,9 @@ Application* Application::getInstance() {
 
 Application::Application() {
     current = this;
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom);
+#endif
 }
 
 Application::~Application() {

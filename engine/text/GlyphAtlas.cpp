@@ -16,13 +16,14 @@ const GlyphAtlas::Glyph& GlyphAtlas::getGlyph(const Font& font, unsigned index, 
 GlyphAtlas::Glyph GlyphAtlas::_place(Image image, int left, int top) {
     const int width = image.getWidth() + 2 * kMargin;
     const int height = image.getHeight() + 2 * kMargin;
-    if (image.isEmpty() || width > kPageSide || height > kPageSide) return {};
+    if (image.isEmpty() || width > kPageWidth || height > kPageHeight) return {};
 
     _makeRoom(width, height);
     page->patch(nextX + kMargin, rowY + kMargin, std::move(image));
-    constexpr float kTexel = 1.f / kPageSide;
+    constexpr float kTexelWide = 1.f / kPageWidth;
+    constexpr float kTexelHigh = 1.f / kPageHeight;
     Glyph glyph{.page = page,
-                .texCoords = Rect(nextX * kTexel, rowY * kTexel, width * kTexel, height * kTexel),
+                .texCoords = Rect(nextX * kTexelWide, rowY * kTexelHigh, width * kTexelWide, height * kTexelHigh),
                 .box = Rect(left - kMargin, top + kMargin - height, width, height)};
     nextX += width;
     rowHeight = std::max(rowHeight, height);
@@ -30,17 +31,17 @@ GlyphAtlas::Glyph GlyphAtlas::_place(Image image, int left, int top) {
 }
 
 void GlyphAtlas::_makeRoom(int width, int height) {
-    if (nextX + width > kPageSide) {
+    if (nextX + width > kPageWidth) {
         rowY += rowHeight;
         nextX = rowHeight = 0;
     }
-    if (page && rowY + height <= kPageSide) return;
+    if (page && rowY + height <= kPageHeight) return;
 
     if (pageCount == kMaxPages) {
         glyphs.clear();
         pageCount = 0;
     }
-    page = Texture2D::createBlank(kPageSide, kPageSide);
+    page = Texture2D::createBlank(kPageWidth, kPageHeight);
     ++pageCount;
     nextX = rowY = rowHeight = 0;
 }

@@ -23,7 +23,9 @@ public:
     const Glyph& getGlyph(const Font& font, unsigned index, float pixelsPerEm, float outline);
 
 private:
-    static constexpr int kPageSide = 1024;
+    // Half as high as wide, 2 MB: one such page holds all the glyphs of the home screen or of a game.
+    static constexpr int kPageWidth = 1024;
+    static constexpr int kPageHeight = 512;
     static constexpr int kMaxPages = 4;
     /// Clear pixels around each glyph, for filtering to fade into.
     static constexpr int kMargin = 1;

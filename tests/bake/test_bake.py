@@ -124,6 +124,16 @@ class BakeTest(unittest.TestCase):
             self.assertEqual(decode(name)[0], length)
             self.assertAlmostEqual(decode(name)[1], level, delta=1)
 
+    def test_half_density_sheet_keeps_each_frame_design_size(self):
+        self.put("sheets/game_anim/test.py", "frame('glow.png', 101, 51, flat(box(200, 200), '#ffffff'))")
+        self.bake()
+        sheet = plistlib.loads((self.out / "obj/game_anim.plist").read_bytes())
+        self.assertEqual(sheet["metadata"]["scale"], 0.5)
+        frame = sheet["frames"]["glow.png"]
+        # The engine divides by the scale: the sprite is as large as drawn, though its texture has half the pixels.
+        self.assertEqual([side / 0.5 for side in numbers(frame["sourceSize"])], [101, 51])
+        self.assertTrue(all(abs(side / 0.5 - full) <= 2 for side, full in zip(numbers(frame["frame"])[2:], (101, 51))))
+
     def test_skeleton_attachments_get_their_design_size(self):
         self.put("skeletons/test.py", "from bake.skeletons import *\n"
                  "skeleton('obj/one', {'skins': {'default': {'top': {'hat': {}}}}}, [part('hat', 20, 10, flat(box(10, 4, y=-2), INK))])")

@@ -16,7 +16,7 @@ from bake.texts import DEFAULT_LANGUAGE
 class Sheet:
     name: str  # also its folder under assets/sheets
     side: str  # when it is loaded: "public" always, the others with their screen
-    scale: int = 1  # texture pixels per design pixel
+    scale: float = 1  # texture pixels per design pixel; below 1 for soft pictures that lose nothing by it
 
     @property
     def translated(self):
@@ -39,8 +39,8 @@ SHEETS = (
     Sheet("lang_home", "home"),
     Sheet("game_obj", "game", scale=2),
     Sheet("game_ui", "game"),
-    Sheet("game_anim", "game"),
-    Sheet("block_anim", "game"),
+    Sheet("game_anim", "game", scale=0.5),
+    Sheet("block_anim", "game", scale=0.5),
     Sheet("lang_game", "game"),
     Sheet("stage_map", "stages"),
     Sheet("stage_obj", "stages", scale=2),

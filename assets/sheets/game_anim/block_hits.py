@@ -1,4 +1,4 @@
-"""What flashes over a block: critical slashes, the burst as it breaks, and changes to its count."""
+"""What flashes over a block: critical slashes and the burst as it breaks."""
 
 from kit import *
 
@@ -21,17 +21,7 @@ def shatter(t):
             + burst(t, 86, [sparkle(13, GOLD.light), flat(oval(4), WHITE), sparkle(9)], count=12, fall=10))
 
 
-def badge(t, words, ramp, radius):
-    """A starburst that springs up from the frame's lower edge."""
-    size = lerp(0.3, 1, back_out(t, 2.4))
-    burst_shape = solid(star(radius, points=10, inner=0.76, rounding=3), ramp, outline=3)
-    return at(0, radius * (1 - size), burst_shape, text(words, radius * 0.86, y=-2), scale=size, rotate=-8 - 20 * (1 - t) ** 2)
-
-
 for letter, ramp in {"b": BLUE, "g": GREEN, "v": VIOLET, "y": GOLD}.items():
     sequence(f"knifelight_{letter}_%d.png", range(1, 6), 160, 120, lambda t: slash(t, ramp))
 
 sequence("destroyed_%d.png", range(1, 19), 200, 200, shatter)
-sequence("crit_%d.png", range(1, 7), 72, 72, lambda t: badge(t, "\u22122", ORANGE, 26))
-sequence("lucky_double_%d.png", range(1, 12), 98, 98, lambda t: badge(t, "×2", VIOLET, 36))
-sequence("lucky_halve_%d.png", range(1, 12), 98, 98, lambda t: badge(t, "÷2", GREEN, 36))

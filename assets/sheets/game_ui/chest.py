@@ -31,7 +31,6 @@ GLINTS = at(-100, -84, sparkle(15)) + at(116, 62, sparkle(11, GOLD.light))
 
 frame("ads_box.png", 280, 280, base(), closed_lid(), LOCK, GLINTS, trim=True)
 frame("ads_box_opened.png", 280, 280, open_lid(), base(), at(0, 18, slab(50, 40, GOLD, radius=14)), GLINTS, trim=True)
-frame("ads_box_rays.png", 600, 600, rays(298, GOLD.light, 14, 0.55), glow(230, GOLD.body, 0.75))
 frame("ads_box_button.png", 290, 96, button(290, 96, EMERALD))
 frame("ads_box_video.png", 54, 54, video(54))
 frame("ads_result_demon_hp_back.png", 260, 30, bar_back(260, 30), line(box(256, 26, 13), CREAM, 2.5))

@@ -77,12 +77,25 @@ TEST_F(SheetTest, AnOffsetMayPushAFrameOutOfItsBox) {
     EXPECT_EQ(boundsOf(screenshot(), Colors::kRed), Rect(60, 280, 20, 10));
 }
 
-TEST_F(SheetTest, ADenseSheetIsMeasuredInDesignPixels) {
-    writeSheetWith("<real>1</real>", "<real>2</real>");
-    frames().addSpriteFramesWithFile("sheet.plist", "sheet.pvr.ccz");
-    Sprite* sprite = place(scene(), Sprite::createWithSpriteFrameName("turned.png"), {100, 200});
-    EXPECT_EQ(sprite->getContentSize(), Size(30, 25));
-    EXPECT_EQ(boundsOf(screenshot(), Colors::kGreen), Rect(120, 220, 10, 5));
+TEST_F(SheetTest, ADenseOrSparseSheetIsMeasuredInDesignPixels) {
+    const struct {
+        const char* scale;
+        Size size;
+        Rect green;
+    } cases[] = {{"<real>2</real>", Size(30, 25), Rect(120, 220, 10, 5)},
+                 {"<real>0.5</real>", Size(120, 100), Rect(180, 280, 40, 20)}};
+    for (const auto& [scale, size, green] : cases) {
+        SCOPED_TRACE(scale);
+        writeSheetWith("<real>1</real>", scale);
+        frames().removeSpriteFramesFromFile("sheet.plist");
+        TextureCache::getInstance()->removeTextureForKey("sheet.pvr.ccz");
+        frames().addSpriteFramesWithFile("sheet.plist", "sheet.pvr.ccz");
+        scene()->removeAllChildren();
+        Sprite* sprite = place(scene(), Sprite::createWithSpriteFrameName("turned.png"), {100, 200});
+        sprite->getTexture()->setAliasTexParameters();  // sharp edges where the sparse sheet is stretched
+        EXPECT_EQ(sprite->getContentSize(), size);
+        EXPECT_EQ(boundsOf(screenshot(), Colors::kGreen), green);
+    }
 }
 
 TEST_F(SheetTest, UsersKeepARemovedSheetAliveUntilTheLastOneGoes) {

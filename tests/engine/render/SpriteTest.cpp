@@ -81,6 +81,15 @@ TEST_F(SpriteTest, NeighboursWithOneMaterialMakeOneDrawCall) {
     EXPECT_EQ(drawCalls(), 2);
 }
 
+TEST_F(SpriteTest, APictureIsLetGoOnceTheGraphicsCardHasIt) {
+    const size_t waiting = Texture2D::getWaitingBytes();
+    // Made while the scene is not drawn, like a sheet on a loading screen: its pixels must not wait for the first draw.
+    Texture2D* texture = Texture2D::create(Image(64, 32, Colors::kGreen));
+    EXPECT_EQ(Texture2D::getWaitingBytes(), waiting);
+    place(scene(), Sprite::createWithTexture(texture), {100, 100});
+    EXPECT_EQ(boundsOf(screenshot(), Colors::kGreen), Rect(100, 100, 64, 32));
+}
+
 TEST_F(SpriteTest, MoreQuadsThanOneCallCanTakeAreAllDrawn) {
     Texture2D* dot = Texture2D::create(Image(1, 1, Colors::kGreen));
     for (int i = 0; i < 640 * 26; ++i) place(scene(), Sprite::createWithTexture(dot), Vec2(i % 640, i / 640));
