@@ -64,6 +64,10 @@ TEST_F(ItemListTest, ScrollsACellOntoTheSlotPastCellsOfOtherSizes) {
     EXPECT_FLOAT_EQ(offset(), -340);
     EXPECT_EQ(list->getSpecSelectedCell(), list->getCell(5));
     EXPECT_EQ(list->getTableView()->getContainer()->getNumberOfRunningActions(), 0);
+    // Across the axis, the cell's middle has to be in the slot too.
+    list->enableSpecSelectMode({{100, 60}, {100, 40}}, 400);
+    EXPECT_EQ(list->getSpecSelectedCell(), nullptr);
+    list->enableSpecSelectMode(kSlot, 400);
 
     list->getTableView()->setContentOffset({-365, 0});
     EXPECT_FLOAT_EQ(list->getSpecSelectedCellArea(list->getCell(5)), 0.75f);

@@ -8,7 +8,8 @@
 namespace {
 
 constexpr char kSnapSchedule[] = "checkToMoveSpecPage";
-constexpr float kCentred = 0.001f;  // design pixels off the slot
+constexpr float kCentred = 0.001f;    // design pixels off the slot
+constexpr float kOutOfReach = 10000;  // design pixels: no cell so far away is brought to the slot
 
 }  // namespace
 
@@ -95,8 +96,11 @@ float ItemList::_distanceToSlot(const Node* cell) const {
 }
 
 TableViewCell* ItemList::getSpecSelectedCell() const {
+    const Vec2 offset = table->getContentOffset();
+    const Vec2 shift = _isVertical() ? Vec2(0, offset.y) : Vec2(offset.x, 0);
     for (TableViewCell* cell : getUsedCells()) {
-        if (std::abs(_distanceToSlot(cell)) <= _lengthOf(slot.size) / 2) return cell;
+        const Rect box = cell->getBoundingBox();
+        if (slot.containsPoint(box.origin + box.size.centre() + shift)) return cell;
     }
     return nullptr;
 }
@@ -136,7 +140,7 @@ void ItemList::checkToMoveSpecPage() {
     if (cells.empty()) return;
     const float distance = _distanceToSlot(
         std::ranges::min(cells, {}, [this](const Node* cell) { return std::abs(_distanceToSlot(cell)); }));
-    if (std::abs(distance) < kCentred) return;
+    if (std::abs(distance) < kCentred || std::abs(distance) >= kOutOfReach) return;
     const Vec2 target = content->getPosition() + (_isVertical() ? Vec2(0, distance) : Vec2(distance, 0));
     content->runAction(MoveTo::create(std::abs(distance) / snapSpeed, target), TableViewFixed::kSnapTag);
 }

@@ -56,7 +56,7 @@ public:
     /// `rect` is the slot, in the list's space; `speed` is in design pixels a second.
     void enableSpecSelectMode(const Rect& rect, float speed);
     void disableSpecSelectMode();
-    /// The cell whose middle is in the slot, or null.
+    /// The first cell whose middle is in the slot, or null.
     TableViewCell* getSpecSelectedCell() const;
     /// The share of the slot that the cell covers, from 0 to 1.
     float getSpecSelectedCellArea(const Node* cell) const;
