@@ -1,9 +1,12 @@
+#include <set>
+
 #include "core/GameUtils.h"
 #include "engine/scene/Director.h"
 #include "game/GameTest.h"
 #include "game/common/Sheets.h"
 #include "game/screens/loading/LoginScene.h"
 #include "game/screens/promo/PayGiftUI.h"
+#include "game/screens/promo/PaymentWindows.h"
 #include "game/screens/promo/RankUI.h"
 #include "game/screens/stages/BillingWindowsUI.h"
 #include "ui/buttons/SpriteButton.h"
@@ -67,6 +70,52 @@ TEST_F(UnreachedWindowsTest, AnEarnedGiftIsGivenOnce) {
     EXPECT_EQ(user()->getHammerCount(), hammers + 5);
     EXPECT_TRUE(user()->checkRoleUnlock(6));
     EXPECT_FALSE(window->claimButtons[2]->isEnabled());
+}
+
+TEST_F(UnreachedWindowsTest, APaymentMethodOfferedAloneStandsInTheMiddleAndIsAnsweredOnceTheWindowHasHidden) {
+    struct Offer {
+        void (PayMethodWindowUI::*offer)();
+        bool channel, phoneOperator;
+    };
+    for (const Offer& offer :
+         {Offer{&PayMethodWindowUI::setChannelMethod, true, false},
+          Offer{&PayMethodWindowUI::setOperMethod, false, true}, Offer{&PayMethodWindowUI::setMixMethod, true, true}}) {
+        SCOPED_TRACE(offer.channel + 2 * offer.phoneOperator);
+        auto* window = createRef<PayMethodWindowUI>();
+        std::string answer;
+        window->setOnChannelCallback([&] { answer = "channel"; });
+        window->setOnOperCallback([&] { answer = "operator"; });
+        scene()->addChild(window, 50);
+        (window->*offer.offer)();
+        window->showUp();
+        pass(0.5f);
+
+        const bool alone = offer.channel != offer.phoneOperator;
+        EXPECT_EQ(window->channelButton->isVisible(), offer.channel);
+        EXPECT_EQ(window->operatorButton->isVisible(), offer.phoneOperator);
+        if (offer.channel) {
+            EXPECT_EQ(window->channelButton->getPosition(), Vec2(alone ? 322 : 212, 250));
+        }
+        if (offer.phoneOperator) {
+            EXPECT_EQ(window->operatorButton->getPosition(), Vec2(alone ? 322 : 432, 250));
+        }
+
+        // The keys reach every offered method and no other.
+        std::set<Node*> reached;
+        for (const KeyCode key : {KeyCode::UpArrow, KeyCode::LeftArrow, KeyCode::DownArrow, KeyCode::UpArrow,
+                                  KeyCode::RightArrow, KeyCode::LeftArrow, KeyCode::LeftArrow}) {
+            pressKey(key);
+            reached.insert(window->getKeyTargetsPackage().getSelectedButton());
+        }
+        EXPECT_EQ(reached.contains(window->channelButton), offer.channel);
+        EXPECT_EQ(reached.contains(window->operatorButton), offer.phoneOperator);
+
+        tapOn(offer.channel ? window->channelButton : window->operatorButton);
+        EXPECT_EQ(answer, "");
+        pass(0.5f);
+        EXPECT_EQ(answer, offer.channel ? "channel" : "operator");
+        window->removeFromParent();
+    }
 }
 
 TEST_F(UnreachedWindowsTest, TheLastStagePaysItsRewardAndLeadsNoFurther) {
