@@ -1,10 +1,12 @@
 #include <set>
 
 #include "core/GameUtils.h"
+#include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 #include "game/GameTest.h"
 #include "game/common/Sheets.h"
 #include "game/screens/loading/LoginScene.h"
+#include "game/screens/promo/AdsNativeWindow.h"
 #include "game/screens/promo/PayGiftUI.h"
 #include "game/screens/promo/PaymentWindows.h"
 #include "game/screens/promo/RankUI.h"
@@ -116,6 +118,16 @@ TEST_F(UnreachedWindowsTest, APaymentMethodOfferedAloneStandsInTheMiddleAndIsAns
         EXPECT_EQ(answer, offer.channel ? "channel" : "operator");
         window->removeFromParent();
     }
+}
+
+TEST_F(UnreachedWindowsTest, ANativeAdPlaceLeavesWithItsActionsWhenTheBannerIsClosed) {
+    const RefPtr<AdsNativeWindow> place(createRef<AdsNativeWindow>());
+    scene()->addChild(place);
+    place->runAction(DelayTime::create(5));
+    AdsNativeWindow::dispatchCloseEvent();
+    EXPECT_EQ(place->getParent(), nullptr);
+    EXPECT_EQ(place->getNumberOfRunningActions(), 0);
+    AdsNativeWindow::dispatchCloseEvent();  // with no one to hear it
 }
 
 TEST_F(UnreachedWindowsTest, TheLastStagePaysItsRewardAndLeadsNoFurther) {
