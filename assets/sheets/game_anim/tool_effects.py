@@ -43,4 +43,4 @@ def potion_shower(t):
 sequence("chuizi_%d.png", range(1, 31), 300, 380, hammer_swing)
 sequence("texiao_leiji_%d.png", range(6), 160, 160, ball_lightning, loop=True)
 sequence("baoliyaoshui_%d.png", range(18), 150, 280, potion_shower)
-frame("zd_djsy_time.png", 320, 320, rays(158, BLUE.light, 16, 0.8), glow(130, WHITE, 0.7), eye(190))
+frame("zd_djsy_time.png", 320, 320, rays(158, BLUE.light, 16, 0.8), glow(130, WHITE, 0.7))

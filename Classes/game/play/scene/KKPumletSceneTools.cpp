@@ -159,6 +159,8 @@ void KKPumletScene::_revealNumbers() {
     for (NumberBlock* block : _gridLayer->getNumberBlocks()) block->setHideNumberEnable(false);
     playSound("se_eye", true);
     Sprite* eye = addSpriteAtFraction(_gridLayer, "zd_djsy_time.png", Anchor::kCentre, 100);
+    addSpriteAtFraction(eye, "zd_djsy_eye.png", Anchor::kCentre, 1);
+    eye->setCascadeOpacityEnabled(true);
     eye->setScale(0);
     eye->runAction(ScaleTo::create(1, 2));
     eye->runAction(Sequence::create(DelayTime::create(0.75f), FadeOut::create(0.25f), RemoveSelf::create()));
