@@ -28,9 +28,10 @@ def held_by(name):
         return GAME
     if name.startswith("settings.db"):
         # The player's values, but for the products owned for good, which the store gives back. The balls of a game
-        # follow its role.
+        # follow its role, and so does the role it is played with.
         return {"stored_gold", "gold", "role", "ball", "best_layer", "best_stage", "energy", "gems", "helmets",
-                "hammers", "eyes", "thunders", "waters", "aim_line", "home_page_type", "balls", "balls_to_shoot"}
+                "hammers", "eyes", "thunders", "waters", "aim_line", "home_page_type", "balls", "balls_to_shoot",
+                "playing_role"}
     if name == "host/owned.txt":
         return OWNED
     if name.startswith("userdata/") and key_of_user_file(name[len("userdata/"):]) in GAME_KEYS:

@@ -14,7 +14,7 @@ START = 1750000000
 RUNNING = {"frame", "nodes", "listeners", "draw_calls", "card"}
 # What the running game holds, and so the saved game.
 GAME = {"screen", "windows", "window", "aiming", "layer", "balls", "balls_to_shoot", "aim_line", "gold",
-        "save_bytes", "shot_bytes", "home_page_type", "stage"}
+        "save_bytes", "shot_bytes", "home_page_type", "stage", "playing_role", "playing_ball"}
 # What the store gives back at every start.
 OWNED = {"no_ads", "thunder_ball", "forever_line"}
 
