@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <utility>
 
 #include "GameSteps.h"
 #include "Script.h"
@@ -176,6 +177,28 @@ void setProfileValue(Driver&, const Arguments& args) {
                                    {"tutorials_seen", markTutorials}})(args.integer(1));
 }
 
+/// Replaces the running game's blocks and pickups with number blocks of one count, one word a row from the top row
+/// down: `x` a block, any other letter a free cell.
+void setBlocks(Driver& driver, const Arguments& args) {
+    GridMapLayer* grid = enterGame(driver)->getGridLayer();
+    const int count = args.integer(0);
+    const auto rows = static_cast<int>(GlobalSetting::GS_GRID_COUNT_IN_MAP.height);
+    const auto columns = static_cast<size_t>(GlobalSetting::GS_GRID_COUNT_IN_MAP.width);
+    if (count < 1) throw ScriptError("a block needs a count of 1 or more");
+    if (args.size() < 2 || std::cmp_greater(args.size() - 1, rows))
+        throw ScriptError(fmt::format("give from 1 to {} rows", rows));
+    grid->clearBlocks();
+    for (size_t word = 1; word < args.size(); ++word) {
+        const std::string& cells = args.text(word);
+        if (cells.size() > columns) throw ScriptError(fmt::format("a row has {} cells", columns));
+        for (size_t column = 0; column < cells.size(); ++column) {
+            if (cells[column] != 'x') continue;
+            const Vec2 cell(static_cast<float>(column), static_cast<float>(rows) - static_cast<float>(word));
+            grid->addBlock(NumberBlock::create({}, NumberBlock::BlockDirection::Square, count), cell);
+        }
+    }
+}
+
 Value windowNames() {
     ValueVector names;
     for (const Node* window : openWindows()) names.emplace_back(classNameOf(window));
@@ -218,6 +241,7 @@ const Command commands[] = {
     {"home", [](Driver& driver, const Arguments&) { enterHome(driver); }},
     {"monkey N", monkey},
     {"set NAME NUMBER", setProfileValue},
+    {"blocks COUNT ROW...", setBlocks},
     {"start_layer first|half|top",
      [](Driver&, const Arguments& args) {
          chooseStartLayer(args.choice<int>(0, {{"first", 0}, {"half", 1}, {"top", 2}}));
@@ -239,6 +263,9 @@ const StateKey keys[] = {
     {"playing_role", [] { return Value(currentGame() ? currentGame()->getRoleInfo()->id : 0); }},
     {"playing_ball", ofGame<&KKPumletScene::getBallId>},
     {"in_flight", ofGame<&KKPumletScene::getFlyingBallsCount>},
+    {"best_combo", ofGame<&KKPumletScene::getBestCombo>},
+    {"perfect_clears", ofGame<&KKPumletScene::getPerfectCount>},
+    {"hand_x", [] { return Value(currentGame() ? static_cast<int>(currentGame()->getHandPos().x) : 0); }},
     {"stored_gold", ofProfile<&UserInfo::getGolds>},
     {"best_layer", ofProfile<&UserInfo::getMaxLevel>},
     {"home_page_type", ofProfile<&UserInfo::getToHomePageType>},

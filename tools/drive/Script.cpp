@@ -44,7 +44,9 @@ void runLine(Driver& driver, const std::vector<std::string>& words) {
     const auto [usage, body] = found->second;
     const auto most = std::ranges::count(usage, ' ');
     const auto given = std::ssize(words) - 1;
-    if (given > most || given < most - std::ranges::count(usage, '['))
+    // A last argument written "NAME..." takes one word or more.
+    const bool open = usage.ends_with("...");
+    if ((given > most && !open) || given < most - std::ranges::count(usage, '['))
         throw ScriptError(fmt::format("usage: {}", usage));
     body(driver, Arguments({words.begin() + 1, words.end()}));
     driver.failOnLoggedError();

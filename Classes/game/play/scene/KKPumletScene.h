@@ -227,6 +227,7 @@ public:
     void popUpStageSuccessWindow() { _popUpStageResult(true); }
     void popUpStageFailedWindow() { _popUpStageResult(false); }
     int getBestCombo() const { return _bestBrokenCombo; }
+    int getPerfectCount() const { return _perfectCount; }
     void popUpChooseLevelWindow();
 
 private:
