@@ -3,6 +3,7 @@
 #include "editor/EditorJsonMapGroup.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
+#include "engine/text/Label.h"
 #include "game/common/Buttons.h"
 #include "game/common/Labels.h"
 #include "game/common/Sprites.h"
@@ -44,6 +45,15 @@ Node* addLayout(Node* parent, const std::string& record) {
     }
     parent->addChild(node);
     return node;
+}
+
+void mirrorForRightToLeft(Node* layout, float axis) {
+    if (!Label::isArabic()) return;
+    for (Node* child : layout->getChildren()) {
+        child->setPositionX(2 * axis - child->getPositionX());
+        const Vec2 anchor = child->getAnchorPoint();
+        child->setAnchorPoint({1 - anchor.x, anchor.y});
+    }
 }
 
 void showFlag(Node* window, const std::string& frame, float drop) {

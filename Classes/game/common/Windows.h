@@ -22,6 +22,10 @@ void showChildWindow(Node* opener, KeyTargetsPackage& openerKeys, BaseWindow* ch
 /// A record of the shared layouts, added to `parent`. Never null: a missing one is logged, and gives an empty node.
 Node* addLayout(Node* parent, const std::string& record);
 
+/// In a language that reads from the right, mirrors the places and anchors of a layout's children about `axis`, so
+/// that a picture stands to the right of its words. Elsewhere it does nothing.
+void mirrorForRightToLeft(Node* layout, float axis);
+
 /// A banner that flies up through the middle of the screen, over `window` and whether or not that stays. It starts
 /// `drop` below the middle.
 void showFlag(Node* window, const std::string& frame, float drop = 100);

@@ -1,4 +1,7 @@
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/storage/FileUtils.h"
+#include "engine/text/Label.h"
+#include "game/common/Labels.h"
 #include "game/play/grid/GridMapLayer.h"
 #include "game/play/objects/BaseBlock.h"
 #include "game/play/windows/ChooseLevel.h"
@@ -153,6 +156,56 @@ TEST_F(EndingTest, BackClosesOnlyTheTopWindowOfAPausedGame) {
     EXPECT_TRUE(game->isGamePaused());
     back();
     EXPECT_TRUE(game->canAim());
+}
+
+/// The first node under `root`, itself included, for which `test` holds.
+const Node* findNode(const Node* root, const std::function<bool(const Node*)>& test) {
+    if (test(root)) return root;
+    for (const Node* child : root->getChildren()) {
+        if (const Node* match = findNode(child, test)) return match;
+    }
+    return nullptr;
+}
+
+/// Where a node lies on the screen.
+Rect onScreen(const Node* node) {
+    const Vec2 lowerLeft = node->convertToWorldSpace({});
+    const Size size = node->getContentSize();
+    const Vec2 upperRight = node->convertToWorldSpace({size.width, size.height});
+    return {lowerLeft.x, lowerLeft.y, upperRight.x - lowerLeft.x, upperRight.y - lowerLeft.y};
+}
+
+TEST_F(EndingTest, InArabicThePauseLegendReadsFromTheRight) {
+    const SpriteFrameCache* frames = SpriteFrameCache::getInstance();
+    const auto picture = [frames](const char* frame) {
+        return [shown = frames->getSpriteFrameByName(frame)](const Node* node) {
+            const auto* sprite = dynamic_cast<const Sprite*>(node);
+            return sprite && sprite->getSpriteFrame() == shown;
+        };
+    };
+    const auto words = [](const std::string& text) {
+        return [text](const Node* node) {
+            const auto* label = dynamic_cast<const Label*>(node);
+            return label && label->getString() == text;
+        };
+    };
+    for (const bool arabic : {false, true}) {
+        Label::setArabic(arabic);
+        startGame();
+        back();
+        settle();
+        const GamePauseUI* pause = find<GamePauseUI>();
+        ASSERT_NE(pause, nullptr);
+        const Node* ball = findNode(pause, picture("play_special_icon_ball.png"));
+        const Node* gold = findNode(pause, picture("play_special_icon_gold.png"));
+        const Node* ballWords = findNode(pause, words(localized("rules_ball")));
+        ASSERT_TRUE(ball && gold && ballWords);
+        // A row's first entry, and an entry's picture, come first in reading order.
+        EXPECT_EQ(onScreen(ball).getMidX() > onScreen(gold).getMidX(), arabic);
+        const Rect icon = onScreen(ball), text = onScreen(ballWords);
+        EXPECT_TRUE(arabic ? icon.getMidX() > text.getMaxX() : icon.getMidX() < text.getMinX());
+    }
+    Label::setArabic(false);
 }
 
 }  // namespace

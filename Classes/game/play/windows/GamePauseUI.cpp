@@ -24,7 +24,7 @@ GamePauseUI* GamePauseUI::create() {
 
 bool GamePauseUI::init() {
     if (!_initWithBackground(createSprite("game_rule_bg.png"), 180)) return false;
-    addLayout(background, "l_GameRules");
+    mirrorForRightToLeft(addLayout(background, "l_GameRules"), background->getContentSize().width / 2);
     muted = UserInfo::getInstance()->getMuteState();
 
     closeButton = addButton(background, "home_button_x.png", {557, 824}, [this] { _onResume(); }, keyPackage, {2, 1});
