@@ -225,6 +225,20 @@ TEST_F(ShopTest, GoldBuysThreeGemsADay) {
     EXPECT_FALSE(find<GemShopWindow>());
 }
 
+TEST_F(ShopTest, GemsBoughtOnANewDayBringBackTheDaysExchanges) {
+    user()->setGolds(5000);
+    auto* shop = open<GemShopWindow>();
+    for (int presses = 0; presses < 3; ++presses) tapOn(shop->exchangeButton);
+    ASSERT_FALSE(shop->exchangeButton->isEnabled());
+
+    Clock::advance(24 * 3600);
+    script("pay", "ok");
+    buy(shop);
+    EXPECT_EQ(shop->countLabel->getString(), "13/99");
+    EXPECT_TRUE(shop->exchangeButton->isEnabled());
+    EXPECT_EQ(shop->exchangeCaption->getString(), localized("ex_get_it"));
+}
+
 TEST_F(ShopTest, WhatWasOnLoanCanBeBoughtBeforeTheResult) {
     const int price = user()->findBall(103)->price;
     user()->setGolds(price - 1);

@@ -20,7 +20,7 @@ RescueShop::RescueShop(const char* productKey, const char* layout, const char* s
 bool RescueShop::init() {
     if (!ShopPurchaseFlow::init()) return false;
     GameUtils::bindCustomListener(this, UserInfo::kChangeEvent, [this](EventCustom* event) {
-        if (static_cast<Node*>(event->getUserData())->getName() == stockName) _refreshCount();
+        if (static_cast<Node*>(event->getUserData())->getName() == stockName) _onStockChanged();
     });
     return true;
 }
@@ -28,6 +28,10 @@ bool RescueShop::init() {
 void RescueShop::_bindMore(const EditorNodeMatcher& layout) {
     layout.match("lb_count", countLabel);
     layout.match("bar", bar);
+    _refreshCount();
+}
+
+void RescueShop::_onStockChanged() {
     _refreshCount();
 }
 
@@ -82,6 +86,12 @@ void GemShopWindow::_bindMore(const EditorNodeMatcher& layout) {
     exchangeButton->setLogicPosition(0, 0);
     keyPackage.pushBackButton(exchangeButton);
     RescueShop::_bindMore(layout);
+}
+
+// Gems bought on a new day bring back the day's exchanges.
+void GemShopWindow::_onStockChanged() {
+    RescueShop::_onStockChanged();
+    _refreshGemsExchangeCount();
 }
 
 void GemShopWindow::_onGoldBuy() {

@@ -18,6 +18,8 @@ protected:
     void _onPaySuccess(const PurchaseResult& result) override;
     void _showFlag();
     void _hideIfEnough();
+    /// Runs when `UserInfo` announces a change of the stock.
+    virtual void _onStockChanged();
 
 private:
     void _refreshCount();
@@ -53,6 +55,7 @@ private:
 
     int _getCount() const override;
     void _bindMore(const EditorNodeMatcher& layout) override;
+    void _onStockChanged() override;
     void _onGoldBuy();
     void _refreshGemsExchangeCount();
 
