@@ -38,7 +38,7 @@ VeltoLabel* addDarkCaption(Node* button, const std::string& textId) {
 VeltoLabel* addVideoCaption(Node* button, const std::string& textId, float size) {
     addSpriteAtFraction(button, "flag_ads.png", {0.2f, 0.55f});
     return addText(button, textId, button->getContentSize().at({0.65f, 0.55f}),
-                   {.size = size, .shadow = true, .fitWidth = 150});
+                   {.size = size, .shadow = true, .fitWidth = 160});
 }
 
 void switchOff(KeyTargetsPackage& keys) {
