@@ -1,3 +1,4 @@
+#include "engine/base/Clock.h"
 #include "game/play/windows/WaitingNode.h"
 #include "game/play/windows/WaitingWindows.h"
 #include "game/screens/gold/AimLineWindowUI.h"
@@ -5,6 +6,7 @@
 #include "game/screens/gold/GoldTimer.h"
 #include "game/screens/pay/PayWarningUI.h"
 #include "game/windows/WindowTest.h"
+#include "ui/text/NumberAtlas.h"
 
 namespace {
 
@@ -114,6 +116,47 @@ TEST_F(OfferTest, DoubleGoldAsksBeforeTimeIsLostToItsCap) {
     press<PayWarningUI>(0);
     settle();
     EXPECT_NEAR(timer->_restSeconds(), GoldTimer::kLongestSeconds, 4);
+}
+
+TEST_F(OfferTest, DoubleGoldTimeSavedWithAGameRunsOnByTheWallClock) {
+    struct Case {
+        int secondsLeft;
+        int secondsAway;
+        bool runs;
+        int secondsLeftThen;
+    };
+    startGame();
+    GoldTimer* timer = game->getGoldTimer();
+    for (const auto& [left, away, runs, leftThen] :
+         {Case{300, 120, true, 180}, Case{300, 400, false, 0}, Case{300, -50, true, 300}, Case{0, 0, false, 0}}) {
+        timer->stopTimer();
+        timer->loadTimer(Clock::wallSeconds() - away, left);
+        EXPECT_EQ(timer->isTimerStarted(), runs) << left << " s left, " << away << " s away";
+        EXPECT_EQ(timer->_restSeconds(), leftThen) << left << " s left, " << away << " s away";
+    }
+
+    timer->stopTimer();
+    timer->loadTimer(Clock::wallSeconds() - 300, 300);
+    runFrames(2);
+    EXPECT_FALSE(timer->isTimerStarted()) << "a countdown of nothing ends at once";
+    EXPECT_EQ(timer->getRestTimeString(), "00:00");
+}
+
+TEST_F(OfferTest, TheGoldCounterCountsInShrinkingStepsAndLandsOnTheGold) {
+    setGold(0);
+    startGame();
+    GoldTimer* timer = game->getGoldTimer();
+    settle();
+    timer->refreshGoldLabel(100);
+    std::vector<std::string> shown;
+    for (int frame = 0; frame < 120; ++frame) {
+        runFrames(1);
+        const std::string& now = timer->goldNumber->getString();
+        if (shown.empty() || shown.back() != now) shown.push_back(now);
+    }
+    ASSERT_GE(shown.size(), 5u);
+    EXPECT_EQ(std::vector(shown.begin(), shown.begin() + 5), (std::vector<std::string>{"0", "21", "37", "50", "61"}));
+    EXPECT_EQ(shown.back(), "100");
 }
 
 }  // namespace
