@@ -1,6 +1,7 @@
 #include "GameSteps.h"
 
 #include <cxxabi.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <map>
@@ -213,4 +214,5 @@ void shoot(Driver& driver, float degrees) {
     constexpr float kReach = 80;
     const KKPumletScene* game = currentGame();
     driver.tap(game->getLayerOffset() + game->getHandPos() + Vec2::forAngle(toRadians(degrees)) * kReach);
+    if (isAiming()) throw ScriptError(fmt::format("a shot at {} degrees fired nothing", degrees));
 }
