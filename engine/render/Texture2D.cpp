@@ -1,11 +1,11 @@
 #include "engine/render/Texture2D.h"
 
 #include <GLES2/gl2.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <utility>
 
+#include "engine/base/FreePages.h"
 #include "engine/render/gl/GlContext.h"
 
 namespace {
@@ -89,7 +89,7 @@ void Texture2D::_upload() {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixelsWide, pixelsHigh, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.getRow(0));
     }
     // The allocator would otherwise keep a sheet's megabytes for itself, now that the driver has its own copy.
-    if (static_cast<size_t>(pixelsWide) * pixelsHigh * Image::kBytesPerPixel >= kTrimBytes) malloc_trim(0);
+    if (static_cast<size_t>(pixelsWide) * pixelsHigh * Image::kBytesPerPixel >= kTrimBytes) giveFreePagesBack();
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     filterChanged = true;

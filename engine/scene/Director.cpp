@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "engine/actions/ActionManager.h"
+#include "engine/base/FreePages.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scheduler.h"
@@ -10,6 +11,8 @@
 #include "engine/scene/View.h"
 
 namespace {
+
+constexpr uint64_t kFramesBetweenGivingPagesBack = 60;
 
 void enter(Node* root) {
     if (!root->isRunning()) root->onEnter();
@@ -84,6 +87,9 @@ void Director::runFrame(float dt) {
     drawScene();
     ++totalFrames;
     Ref::drainAutoreleasePool();
+    // Once a second: in a long volley the blocks that the driver takes for each frame, freed among the balls that are
+    // made meanwhile and live on, would otherwise hold more memory with every second.
+    if (totalFrames % kFramesBetweenGivingPagesBack == 0) giveFreePagesBack();
 }
 
 void Director::_runPostedFunctions() {

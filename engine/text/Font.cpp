@@ -51,17 +51,16 @@ Font::Bitmap toBitmap(const FT_BitmapGlyphRec& glyph) {
 
 }  // namespace
 
-std::shared_ptr<const Font> Font::parse(std::string bytes) {
+std::shared_ptr<const Font> Font::open(const std::string& path) {
     auto font = std::make_shared<Font>();
-    font->bytes = std::move(bytes);
-
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library) != 0) return nullptr;
     font->library.reset(library, FT_Done_FreeType);
 
+    // FreeType maps the file, so only the parts that it reads take memory, and the system can take them back; a copy
+    // read into memory would be held whole for as long as the font lives.
     FT_Face face = nullptr;
-    const auto* data = reinterpret_cast<const FT_Byte*>(font->bytes.data());
-    if (FT_New_Memory_Face(library, data, static_cast<FT_Long>(font->bytes.size()), 0, &face) != 0) return nullptr;
+    if (FT_New_Face(library, path.c_str(), 0, &face) != 0) return nullptr;
     font->face.reset(face, FT_Done_Face);
     if (!FT_IS_SCALABLE(face)) return nullptr;
 

@@ -29,8 +29,8 @@ public:
         int top = 0;
     };
 
-    /// Null when the bytes are no scalable font.
-    static std::shared_ptr<const Font> parse(std::string bytes);
+    /// The font in this file, which is read as glyphs are needed; null when it is missing or no scalable font.
+    static std::shared_ptr<const Font> open(const std::string& path);
 
     /// The glyphs of one line, left to right, joined, kerned and reordered as their scripts demand.
     std::vector<ShapedGlyph> shape(std::u32string_view line, bool rightToLeft) const;
@@ -43,7 +43,6 @@ public:
     float getBaseline() const;
 
 private:
-    std::string bytes;  // FreeType reads from them for as long as the face lives.
     std::shared_ptr<FT_LibraryRec_> library;
     std::shared_ptr<FT_FaceRec_> face;
     float capitalHeight = 0.7f;

@@ -19,7 +19,7 @@ std::shared_ptr<const Font> FontCache::getFont(const std::string& file) {
     const std::string path = files->fullPathForFilename(file);
     if (const auto found = fonts.find(path); found != fonts.end()) return found->second;
 
-    auto font = Font::parse(files->getStringFromFile(file));
+    auto font = path.empty() ? nullptr : Font::open(path);
     if (!font) {
         Log::error("FontCache: the font {} is missing or damaged", file);
         return nullptr;

@@ -9,7 +9,7 @@ from PIL import Image
 from bake.errors import SourceError
 
 MAX_SIDE = 4096
-BORDER = 2  # pixels round each picture that repeat its edge, so filtering never reaches a neighbour
+BORDER = 1  # pixels round each picture that repeat its edge, so filtering never reaches a neighbour
 WIDTH_TRIES = 24  # widths tried on each side of the square, for the one that wastes least
 
 

@@ -30,6 +30,7 @@ class Sheet:
 
 SHEETS = (
     Sheet("loading_ui", "loading"),
+    Sheet("login_ui", "login"),
     Sheet("public_obj", "public", scale=2),
     Sheet("public_ui", "public"),
     Sheet("lang_public", "public"),

@@ -192,7 +192,20 @@ TEST_F(LabelTest, ABadFontIsAnErrorThatChangesNothing) {
     Label* label = addLabel("H");
     EXPECT_FALSE(label->setTTFConfig({tempDir() + "cut.ttf", 20}));
     EXPECT_EQ(label->getTTFConfig().fontSize, 40);
-    EXPECT_EQ(takeErrors().size(), 2u);
+    FileUtils::getInstance()->writeFile(tempDir() + "empty.ttf", "");
+    EXPECT_FALSE(label->setTTFConfig({tempDir() + "empty.ttf", 20}));
+    EXPECT_FALSE(label->setTTFConfig({tempDir(), 20}));
+    EXPECT_EQ(takeErrors().size(), 4u);
+}
+
+TEST_F(LabelTest, AFontInUseIsReadFromItsFileEvenAfterTheFileIsReplaced) {
+    const std::string copy = tempDir() + "copy.otf";
+    FileUtils::getInstance()->writeFile(copy, FileUtils::getInstance()->getStringFromFile(kLatinFont));
+    Label* label = addLabel("HI", 40, copy.c_str());
+    FileUtils::getInstance()->writeFile(copy, "replaced");
+    label->setString("MOW");  // glyphs that it has not drawn yet
+    EXPECT_NEAR(inkOf().size.width, widthOf("MOW"), 8);
+    EXPECT_GT(inkOf().size.width, 60);
 }
 
 TEST_F(LabelTest, TheSystemFontShowsEvenBrokenUtf8) {

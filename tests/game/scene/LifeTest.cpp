@@ -303,6 +303,21 @@ TEST_F(LifeTest, EachBackgroundComesOnceBeforeAnyComesAgain) {
     runSeconds(1);
     const auto isBackground = [](const Node* node) { return node->getName().starts_with("play_bg"); };
     EXPECT_EQ(std::ranges::count_if(game->_objectLayer->getChildren(), isBackground), 1);
+
+    // At once: the same picture keeps its texture, another one leaves only itself in the cache.
+    const auto cached = [](char index) {
+        return TextureCache::getInstance()->getTextureForKey(std::string("play_bg") + index + ".png");
+    };
+    const char shown = game->_bgIndex.front();
+    const char other = shown == '1' ? '2' : '1';
+    Texture2D* texture = cached(shown);
+    game->changeNowBg(shown);
+    EXPECT_EQ(cached(shown), texture);
+    game->changeNowBg(other);
+    EXPECT_EQ(cached(shown), nullptr);
+    EXPECT_NE(cached(other), nullptr);
+    EXPECT_EQ(std::ranges::count_if(game->_objectLayer->getChildren(), isBackground), 1);
+    EXPECT_NE(game->_objectLayer->getChildByName(std::string("play_bg") + other + ".png"), nullptr);
 }
 
 TEST_F(LifeTest, TheToolBarOpensByItselfTheFirstTimeThatTwoRowsAreLeft) {

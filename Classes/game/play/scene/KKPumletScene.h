@@ -512,6 +512,7 @@ private:
     void _checkToInitBG();
     void _checkToChangeBG(bool immediate);
     void _shuffleBackgrounds();
+    std::string _backgroundFile() const;
     Sprite* _addBackground();
     /// Lets the cache forget the background, which no sheet holds: a game that ends would leave it behind.
     void _releaseBackground();

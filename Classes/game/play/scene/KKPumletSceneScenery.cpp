@@ -54,8 +54,12 @@ void KKPumletScene::_shuffleBackgrounds() {
     for (int swaps = 0; swaps < 2 * count; ++swaps) std::swap(_bgIndex[0], _bgIndex[Random::between(1, count - 1)]);
 }
 
+std::string KKPumletScene::_backgroundFile() const {
+    return std::string("play_bg") + _bgIndex.front() + ".png";
+}
+
 Sprite* KKPumletScene::_addBackground() {
-    const std::string file = std::string("play_bg") + _bgIndex.front() + ".png";
+    const std::string file = _backgroundFile();
     Sprite* background = Sprite::create();
     background->setTexture(file);
     background->setName(file);
@@ -78,9 +82,18 @@ void KKPumletScene::_checkToChangeBG(bool immediate) {
     }
     Node* old = _objectLayer->getChildByTag(kBackgroundTag);
     old->setTag(kNoTag);
+    const std::string oldFile = old->getName();
+    const bool samePicture = oldFile == _backgroundFile();
+    if (immediate) {
+        // Nothing is drawn in between, so the old picture goes before the new one is read, and the two backgrounds
+        // never lie in memory at once.
+        old->removeFromParent();
+        if (!samePicture) TextureCache::getInstance()->removeTextureForKey(oldFile);
+        _addBackground();
+        return;
+    }
     Sprite* next = _addBackground();
-    if (old->getName() != next->getName()) TextureCache::getInstance()->removeTextureForKey(old->getName());
-    if (immediate) return old->removeFromParent();
+    if (!samePicture) TextureCache::getInstance()->removeTextureForKey(oldFile);
 
     constexpr float kFadeSeconds = 0.5f;
     next->setOpacity(0);

@@ -17,7 +17,8 @@
 
 namespace {
 
-constexpr char kSheet[] = "obj/loading_ui";
+constexpr char kSheet[] = "obj/login_ui";
+constexpr char kLoadingSheet[] = "obj/loading_ui";  // of the scene that this one would follow
 constexpr char kMenuMusic[] = "audio/bgm_menu.mp3";
 constexpr char kMaskName[] = "BlackTouch";
 constexpr char kResumeKey[] = "resumeControl";
@@ -57,6 +58,7 @@ void LoginScene::_addTips() {
 void LoginScene::onExit() {
     Layer::onExit();
     GameUtils::removePVRFromTextureCache(kSheet);
+    GameUtils::removePVRFromTextureCache(kLoadingSheet);
 }
 
 void LoginScene::setGameScene(Scene* scene, bool resume) {

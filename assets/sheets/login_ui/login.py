@@ -1,4 +1,5 @@
-"""The login splash."""
+"""The login splash. It has a sheet of its own: the loading scene, which needs none of it, holds its sheet while the
+game or the home screen is built."""
 
 from kit import *
 
