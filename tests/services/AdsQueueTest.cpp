@@ -159,7 +159,7 @@ TEST_F(AdsThreads, AShowEndsInOneCallbackAndIsCounted) {
 
 TEST_F(AdsThreads, AShowThatCannotStartCallsBackAtOnce) {
     startAds(R"("order": "1", "type": 0)");
-    // Each answers once, even the scene whose queue is missing: start-up waits for that answer.
+    // Each answers once, even the scene whose queue is missing, so that whoever waits for the show goes on.
     for (const char* scene : {"Unknown", "None", "Orphan", "Video", "Background"}) {
         const auto before = std::ssize(shows);
         show(scene);
