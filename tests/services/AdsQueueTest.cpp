@@ -159,10 +159,12 @@ TEST_F(AdsThreads, AShowEndsInOneCallbackAndIsCounted) {
 
 TEST_F(AdsThreads, AShowThatCannotStartCallsBackAtOnce) {
     startAds(R"("order": "1", "type": 0)");
+    // Each answers once, even the scene whose queue is missing, so that whoever waits for the show goes on.
     for (const char* scene : {"Unknown", "None", "Orphan", "Video", "Background"}) {
+        const auto before = std::ssize(shows);
         show(scene);
+        EXPECT_THAT(std::vector(shows.begin() + before, shows.end()), ElementsAre("- false")) << scene;
     }
-    EXPECT_EQ(shows, std::vector<std::string>(5, "- false"));
 
     notify("onAdsReady", 0, "P");  // but Java no longer has it
     show("Background");
