@@ -33,11 +33,11 @@ protected:
             version, server.url(), server.url(), assets);
     }
 
-    /// A whole run of a new updater against this offer; gives how it ended.
-    Code update(const std::string& offer) {
+    /// A whole run of a new updater of the shipped manifest against this offer; gives how it ended.
+    Code update(const std::string& offer, const std::string& shipped = "main.manifest") {
         server.answer("/latest", offer);
         if (updater) updater->removeFromParent();
-        updater = ResourcesUpdater::create(tempDir() + "main.manifest", "main\\");
+        updater = ResourcesUpdater::create(tempDir() + shipped, "main\\");
         scene()->addChild(updater);
         std::optional<Code> end;
         updater->setOnErrorCallback([&](Code code, const std::string&) { end = code; });
@@ -86,6 +86,15 @@ TEST_F(ResourcesUpdaterThreads, AnUpdateIsFetchedOnceKeptScrambledAndCanBeForgot
     updater->deleteLocalVersion();
     EXPECT_FALSE(files->isFileExist("a.txt"));
     EXPECT_EQ(updater->getLocalVersion(), "1.9");
+}
+
+TEST_F(ResourcesUpdaterThreads, AManifestIsNamedAfterItsLastFolderSeparatorOnly) {
+    const std::string shipped = "we\\ird.manifest";
+    files->writeFile(tempDir() + shipped, DataCoder::encodeAssetString(manifest("1.9", {})));
+    const std::string offer = manifest("2", {"a.txt"});
+    ASSERT_EQ(update(offer, shipped), Code::UpdateFinished);
+    EXPECT_THAT(folder(), UnorderedElementsAre("a.txt", "we\\ird.manifest.remote"));
+    EXPECT_EQ(update(offer, shipped), Code::AlreadyUpToDate);
 }
 
 TEST_F(ResourcesUpdaterThreads, AMissingOrCutFileIsTriedTwiceAndThenNothingChanges) {

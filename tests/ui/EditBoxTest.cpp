@@ -119,6 +119,29 @@ TEST_F(EditBoxTest, EditingKeysAdjustCopyAndPasteWhenSwitchedOn) {
     EXPECT_EQ(suit->getString(), "1.11");
 }
 
+TEST_F(EditBoxTest, EndCutsTheFloatValueWhileUpAndDownStepTheLeadingInteger) {
+    suit->setArrowKeyEnabled(true);
+    struct Case {
+        const char* typed;
+        KeyCode key;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"1e2", KeyCode::End, "100"},
+                          {"-7.9e1", KeyCode::End, "-79"},
+                          {"-2.75", KeyCode::End, "-2"},
+                          {"1e30", KeyCode::End, "2147483647"},
+                          {"nan", KeyCode::End, "0"},
+                          {"1e2", KeyCode::UpArrow, "2"},
+                          {"-7.9e1", KeyCode::DownArrow, "-8"}}) {
+        SCOPED_TRACE(c.typed);
+        type(c.typed);
+        pressKey(c.key);
+        EXPECT_EQ(suit->getString(), c.shown);
+        pressKey(KeyCode::Home);
+        pressKey(KeyCode::Enter);
+    }
+}
+
 TEST_F(EditBoxTest, TheCursorBlinksAfterTheTextOnlyDuringInput) {
     const auto& children = suit->getEditBox()->getChildren();
     Node* cursor =

@@ -39,7 +39,9 @@ bool ResourcesUpdater::init(const std::string& manifestFile, const std::string& 
     if (updatePath.ends_with('\\')) updatePath.pop_back();
     if (!updatePath.ends_with('/')) updatePath += '/';
     manifestFullPath = files()->fullPathForFilename(manifestFile);
-    manifestName = manifestFullPath.substr(manifestFullPath.find_last_of("/\\") + 1);
+    size_t folderEnd = manifestFullPath.rfind('/');
+    if (folderEnd == std::string::npos) folderEnd = manifestFullPath.rfind('\\');
+    manifestName = manifestFullPath.substr(folderEnd + 1);  // the whole, when neither is there
     reset();
     return true;
 }

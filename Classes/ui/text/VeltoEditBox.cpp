@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <string_view>
 
@@ -70,22 +71,32 @@ const ModeRule* ruleOf(InputMode mode) {
     return found == std::end(kModeRules) ? nullptr : found;
 }
 
-/// A key that adjusts the number in the box.
+/// The whole part of a value, toward zero, held within an int's range (and 0 for a text such as "nan").
+int wholePartOf(double value) {
+    if (std::isnan(value)) return 0;
+    return static_cast<int>(std::clamp(std::trunc(value), double{INT_MIN}, double{INT_MAX}));
+}
+
+/// A key that adjusts the number in the box: the text read as an integer or as a float, plus a step, written with
+/// `decimals` decimals; a float written with none loses its fraction toward zero.
 struct Nudge {
     KeyCode key;
+    bool readsFloat;
     double step;
     int decimals;
 
     std::string apply(const std::string& text) const {
-        if (decimals == 0) return std::to_string(intOf(text) + std::llround(step));
-        return fmt::format("{:.{}f}", floatOf(text) + step, decimals);
+        if (!readsFloat) return std::to_string(intOf(text) + std::llround(step));
+        const double value = floatOf(text) + step;
+        if (decimals == 0) return std::to_string(wholePartOf(value));
+        return fmt::format("{:.{}f}", value, decimals);
     }
 };
 
 constexpr Nudge kNudges[] = {
-    {KeyCode::PageUp, 0.01, 2},    {KeyCode::PageDown, -0.01, 2}, {KeyCode::LeftArrow, -0.1, 1},
-    {KeyCode::RightArrow, 0.1, 1}, {KeyCode::UpArrow, 1, 0},      {KeyCode::DownArrow, -1, 0},
-    {KeyCode::End, 0, 0},  // drops the fraction
+    {KeyCode::PageUp, true, 0.01, 2},    {KeyCode::PageDown, true, -0.01, 2}, {KeyCode::LeftArrow, true, -0.1, 1},
+    {KeyCode::RightArrow, true, 0.1, 1}, {KeyCode::UpArrow, false, 1, 0},     {KeyCode::DownArrow, false, -1, 0},
+    {KeyCode::End, true, 0, 0},
 };
 
 }  // namespace

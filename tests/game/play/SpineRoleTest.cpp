@@ -1,5 +1,10 @@
+#include "core/GameUtils.h"
 #include "core/VeltoGlobalSetting.h"
 #include "engine/scene/Scheduler.h"
+#include "game/common/Sheets.h"
+#include "game/model/UserInfo.h"
+#include "game/model/tables/RoleInfo.h"
+#include "game/play/role/RoleBubble.h"
 #include "game/play/role/SpineRole.h"
 #include "support/PixelTest.h"
 #include "ui/media/SpineNode.h"
@@ -73,6 +78,38 @@ TEST_F(SpineRoleTest, AWorriedRoleCalmsDownOnceBeforeItShoots) {
     role->doAimShot();
     EXPECT_EQ(figure->getCurrentAnimation(), "miaozhun_faqiu");
     EXPECT_THAT(figure->getQueuedAnimations(), ElementsAre());
+}
+
+TEST_F(SpineRoleTest, TheBubbleMovesWithTheSideItFacesAndTurnsAfter) {
+    for (const std::string& sheet : sheetsOf(SheetSet::Game)) GameUtils::addPVRToTextureCache(sheet);
+    struct Case {
+        Vec2 rolePosition;
+        bool mirrored;
+        float firstX, secondX;  // a new bubble faces left until its first frame has placed it
+    };
+    for (const Case& c :
+         {Case{{330, 110}, false, 260, 360}, Case{{330, 110}, true, 420, 520}, Case{{400, 110}, false, 330, 330}}) {
+        SCOPED_TRACE(c.rolePosition.x + (c.mirrored ? 0.5f : 0));
+        RoleInfo info = *UserInfo::getInstance()->findRole(1);
+        info.position.x = 41;  // halved to 20
+        SpineRole* role = SpineRole::createWithInfo(&info, 1);
+        role->setPosition(c.rolePosition);
+        if (c.mirrored) role->setRotation3D({0, 180, 0});
+        scene()->addChild(role);
+        Node* holder = Node::create();
+        scene()->addChild(holder);
+        role->createRoleBubbleToHolder(holder);
+        auto* bubble = static_cast<RoleBubble*>(holder->getChildren().front().get());
+        role->showBubble();
+
+        bubble->update(kFrame);
+        EXPECT_EQ(bubble->getPositionX(), c.firstX);
+        EXPECT_EQ(bubble->getPositionY(), 150);
+        bubble->update(kFrame);
+        EXPECT_EQ(bubble->getPositionX(), c.secondX);
+        role->removeFromParent();
+        holder->removeFromParent();
+    }
 }
 
 }  // namespace

@@ -28,8 +28,9 @@ void RoleBubble::_face(bool right) {
 void RoleBubble::update(float) {
     const float figureX = role->getPositionX() - std::trunc(role->getRoleInfo()->position.x / 2);
     const bool mirrored = role->getRotation3D().y > 0;
-    _face(figureX < 320);
+    // Placed on the side it faces now; a turn moves it from the next frame on.
     setPosition(figureX + (facingRight ? 50.f : -50.f) + (mirrored ? 160.f : 0), role->getPositionY() + 40);
+    _face(figureX < 320);
 }
 
 void RoleBubble::showUp() {
