@@ -97,6 +97,12 @@ TEST_F(ResourcesUpdaterThreads, AManifestIsNamedAfterItsLastFolderSeparatorOnly)
     EXPECT_EQ(update(offer, shipped), Code::AlreadyUpToDate);
 }
 
+TEST_F(ResourcesUpdaterThreads, AnUpdateWhoseManifestCannotBeStoredIsAnErrorNotASuccess) {
+    ASSERT_EQ(update(manifest("1.9", {})), Code::AlreadyUpToDate);
+    std::filesystem::create_directory(updater->getUpdatePath() + "main.manifest.remote");
+    EXPECT_EQ(update(manifest("2", {"a.txt"})), Code::InstallFailed);
+}
+
 TEST_F(ResourcesUpdaterThreads, AMissingOrCutFileIsTriedTwiceAndThenNothingChanges) {
     server.answer("/files/cut.txt", "ab");
     for (const std::string bad : {"missing.txt", "cut.txt"}) {
