@@ -6,7 +6,7 @@ import shutil
 import sys
 import tempfile
 
-from playdata import GAME, OWNED, START, Driver, key_of_user_file, losses, played_profile, scratch
+from playdata import GAME, OWNED, PLAYER, START, Driver, key_of_user_file, losses, played_profile, scratch
 
 
 def cut(data):
@@ -27,11 +27,9 @@ def held_by(name):
     if name in ("li.dat", "st.dat", "sh.dat"):
         return GAME
     if name.startswith("settings.db"):
-        # The player's values, but for the products owned for good, which the store gives back. The balls of a game
+        # All of the player's own, and what of the running game comes from the stored settings. The balls of a game
         # follow its role, and so does the role it is played with.
-        return {"stored_gold", "gold", "role", "ball", "best_layer", "best_stage", "energy", "gems", "helmets",
-                "hammers", "eyes", "thunders", "waters", "aim_line", "home_page_type", "balls", "balls_to_shoot",
-                "playing_role"}
+        return PLAYER | {"gold", "aim_line", "home_page_type", "balls", "balls_to_shoot", "playing_role"}
     if name == "host/owned.txt":
         return OWNED
     if name.startswith("userdata/") and key_of_user_file(name[len("userdata/"):]) in GAME_KEYS:

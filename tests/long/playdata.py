@@ -10,13 +10,19 @@ import tempfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 START = 1750000000
 
-# Keys that tell how the program runs, not what the player has.
-RUNNING = {"frame", "nodes", "listeners", "draw_calls", "card"}
+# Every key of the driver's state is of exactly one of these kinds; a test of the ordinary suite holds the driver to it.
+# How the program runs, not what the player has; the language is the device's.
+RUNNING = {"frame", "nodes", "listeners", "textures", "draw_calls", "card", "language"}
 # What the running game holds, and so the saved game.
 GAME = {"screen", "windows", "window", "aiming", "layer", "balls", "balls_to_shoot", "aim_line", "gold",
-        "save_bytes", "shot_bytes", "home_page_type", "stage", "playing_role", "playing_ball"}
+        "save_bytes", "shot_bytes", "home_page_type", "stage", "playing_role", "playing_ball", "in_flight", "hand_x",
+        "best_combo", "perfect_clears"}
 # What the store gives back at every start.
 OWNED = {"no_ads", "thunder_ball", "forever_line"}
+# The player's own, which lies in the stored settings.
+PLAYER = {"stored_gold", "role", "ball", "best_layer", "best_stage", "energy", "gems", "helmets", "hammers", "eyes",
+          "thunders", "waters", "task_record"}
+KINDS = {"RUNNING": RUNNING, "GAME": GAME, "OWNED": OWNED, "PLAYER": PLAYER}
 
 
 class Driver:
@@ -82,9 +88,15 @@ def differences(before, after, ignored=RUNNING):
 def losses(before, after, allowed=frozenset()):
     """What the player had before and not after, but for the keys allowed: a number that fell, a yes that became a
     no, or another choice. More of anything is not a loss."""
-    found = {}
-    for key, (was, now) in differences(before, after, RUNNING | allowed).items():
-        more = isinstance(was, (int, float)) and not isinstance(was, bool) and isinstance(now, (int, float)) and now > was
-        if not more and not (was is False and now is True):
-            found[key] = (was, now)
-    return found
+    return {key: (was, now) for key, (was, now) in differences(before, after, RUNNING | allowed).items()
+            if not gained(was, now)}
+
+
+def gained(was, now):
+    """Whether `now` has all that `was` had, and more: a number that rose, a no that became a yes, or a list of as
+    many counters of which none fell."""
+    if isinstance(was, list) and isinstance(now, list):
+        return len(was) == len(now) and all(a == b or gained(a, b) for a, b in zip(was, now))
+    if isinstance(was, bool) or isinstance(now, bool):
+        return was is False and now is True
+    return isinstance(was, (int, float)) and isinstance(now, (int, float)) and now > was
